@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QRgb>
+#include <QString>
+
+// The colour pick that Player Options, the Bot Construction Lab and the colour selector share.
+struct ColourPick {
+    QString curTopColor;
+    QString curBottomColor;
+    QString colorTarget;  // "Top" or "Bot"
+    QString colorCaller;  // "PlayerOpt" while Player Options is open, else empty
+    QRgb selColorRGB = 0;
+    QString selColorNum;
+};

@@ -1,0 +1,6 @@
+#include "appearance/PlayerOptionsWindow.h"
+
+PlayerOptionsWindow::PlayerOptionsWindow(AppContext& context, ConfigModel&, ColourTable&,
+                                         ColourPick&)
+    : ToolWindow(context, nullptr, QStringLiteral("frmPlayerOptions"),
+                 QStringLiteral("Player Options")) {}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The launcher's pictures, drawn by code: no file of the game or of anyone else is used.
+namespace Pictures {
+
+inline const QColor Amber = QColor(255, 175, 0);
+inline const QColor Orange = QColor(255, 128, 0);
+
+// Words in bold letters of `colour` on black, filling a picture of `size` pixels.
+QPixmap lettering(const QString& text, QSize size, QColor colour = Amber);
+
+// The launcher's icon.
+QIcon appIcon();
+
+}  // namespace Pictures

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/ToolWindow.h"
+
+// The Bot Speech Lab.
+class BotSpeechWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    BotSpeechWindow(AppContext& context, QWidget* mainWindow);
+};

@@ -1,0 +1,30 @@
+#include "core/AppContext.h"
+
+#include "core/SettingsKeys.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+
+AppContext::AppContext(SettingsStore& settings, Prompts& prompts, DriveTable drives,
+                       QString programDir)
+    : settings(settings),
+      prompts(prompts),
+      drives(std::move(drives)),
+      programDir(std::move(programDir)) {}
+
+QString AppContext::gameDir(bool withDefault) const {
+    return drives.resolve(settings.read(SettingsKeys::FileLocs, SettingsKeys::HalfLifeLocation,
+                                        withDefault ? SettingsKeys::DefaultGameDir : QString()));
+}
+
+QString AppContext::modDir(bool withDefault) const {
+    return drives.resolve(settings.read(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation,
+                                        withDefault ? SettingsKeys::DefaultModDir : QString()));
+}
+
+QString AppContext::programPath(const QString& name) const {
+    return Paths::joinPath(programDir, name);
+}
+
+void AppContext::reportError(const LauncherError& error) {
+    ::reportError(prompts, error, errorReportPage);
+}

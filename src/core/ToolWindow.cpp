@@ -1,0 +1,32 @@
+#include "core/ToolWindow.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+
+#include "assets/Pictures.h"
+#include "core/AppContext.h"
+
+ToolWindow::ToolWindow(AppContext& context, QWidget* mainWindow, const QString& objectName,
+                       const QString& caption)
+    : QWidget(nullptr), m_context(context), m_mainWindow(mainWindow) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(Pictures::appIcon());
+    applyLauncherLook(this);
+    context.windows.opened(this, [this] { close(); });
+}
+
+void ToolWindow::applyLauncherLook(QWidget* window) {
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    if (m_mainWindow) m_mainWindow->setEnabled(true);
+    emit closed();
+    event->accept();
+}

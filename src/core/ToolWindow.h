@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+struct AppContext;
+
+// A top-level window of the launcher that is recorded in the window list and, when it is a
+// tool window, enables the main window again however it is closed. It has no parent: a child
+// window would be disabled together with the main window.
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `mainWindow` is enabled again on close; pass nullptr for a window that leaves it alone.
+    ToolWindow(AppContext& context, QWidget* mainWindow, const QString& objectName,
+               const QString& caption);
+
+    // Black background and light text, the look of every launcher window.
+    static void applyLauncherLook(QWidget* window);
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+    AppContext& m_context;
+    QPointer<QWidget> m_mainWindow;
+};

@@ -1,0 +1,19 @@
+#include <QApplication>
+
+#include "core/AppContext.h"
+#include "core/SettingsKeys.h"
+#include "platform/DriveTable.h"
+#include "platform/QtPrompts.h"
+#include "platform/SettingsStore.h"
+#include "ui/main/Main.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(SettingsKeys::AppTitle);
+    SettingsStore settings(SettingsKeys::AppTitle);
+    QtPrompts prompts;
+    AppContext context(settings, prompts, DriveTable::system(),
+                       QApplication::applicationDirPath());
+    runMain(context);
+    return app.exec();
+}

@@ -1,0 +1,44 @@
+#include "platform/LauncherError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+LauncherError::LauncherError(int number, QString description)
+    : number(number), description(std::move(description)) {}
+
+LauncherError::LauncherError(int number) : number(number), description(describe(number)) {}
+
+QString LauncherError::describe(int number) {
+    switch (number) {
+        case ErrorNumber::InvalidArgument: return QStringLiteral("Invalid procedure call or argument");
+        case ErrorNumber::BadFileName: return QStringLiteral("Bad file name or number");
+        case ErrorNumber::FileNotFound: return QStringLiteral("File not found");
+        case ErrorNumber::DiskFull: return QStringLiteral("Disk full");
+        case ErrorNumber::PermissionDenied: return QStringLiteral("Permission denied");
+        case ErrorNumber::PathFileAccess: return QStringLiteral("Path/File access error");
+        case ErrorNumber::PathNotFound: return QStringLiteral("Path not found");
+        case ErrorNumber::InvalidPropertyValue: return QStringLiteral("Invalid property value");
+        case ErrorNumber::Cancelled: return QStringLiteral("Cancel was selected.");
+        default: return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+LauncherError LauncherError::fromFile(QFileDevice::FileError error, const QString& path,
+                                      bool writing) {
+    const QFileInfo info(path);
+    if (path.isEmpty()) return LauncherError(ErrorNumber::BadFileName);
+    if (!info.absoluteDir().exists()) return LauncherError(ErrorNumber::PathNotFound);
+    if (info.isDir()) return LauncherError(ErrorNumber::PathFileAccess);
+    if (!writing && !info.exists()) return LauncherError(ErrorNumber::FileNotFound);
+    switch (error) {
+        case QFileDevice::PermissionsError: return LauncherError(ErrorNumber::PermissionDenied);
+        case QFileDevice::ResourceError: return LauncherError(ErrorNumber::DiskFull);
+        case QFileDevice::WriteError:
+            // A write that fails once the file is open is almost always a full disk.
+            return LauncherError(ErrorNumber::DiskFull);
+        default: break;
+    }
+    if (writing && info.exists() && !info.isWritable())
+        return LauncherError(ErrorNumber::PermissionDenied);
+    return LauncherError(ErrorNumber::PathFileAccess);
+}

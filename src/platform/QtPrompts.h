@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Prompts.h"
+
+// The real dialogs. Qt's own file dialog is used so that it behaves alike on every desktop.
+class QtPrompts : public Prompts {
+public:
+    PromptAnswer message(const QString& title, const QString& text, PromptIcon icon,
+                         PromptButtons buttons, PromptAnswer defaultAnswer) override;
+    std::optional<QString> input(const QString& title, const QString& prompt,
+                                 const QString& preset) override;
+    std::optional<QString> openFile(const FileDialogRequest& request) override;
+    std::optional<QString> saveFile(const FileDialogRequest& request) override;
+};

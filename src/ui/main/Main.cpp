@@ -1,0 +1,5 @@
+#include "ui/main/Main.h"
+
+#include "core/AppContext.h"
+
+void runMain(AppContext&) {}

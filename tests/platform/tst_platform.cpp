@@ -1,0 +1,192 @@
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "platform/DriveTable.h"
+#include "platform/LauncherError.h"
+#include "platform/Paths.h"
+#include "platform/ProcessStart.h"
+#include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextFile.h"
+#include "support/TestFiles.h"
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void splitLines_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << QByteArray() << QStringList();
+        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("last line without end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("lone cr ends a line") << QByteArray("a\rb") << QStringList{"a", "b"};
+        QTest::newRow("lone lf is a character")
+            << QByteArray("a\nb\nc") << QStringList{QStringLiteral("a\nb\nc")};
+        QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nx") << QStringList{"", "", "x"};
+        QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("latin1 bytes") << QByteArray("\xe9t\xe9") << QStringList{"\u00e9t\u00e9"};
+    }
+    void splitLines() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QCOMPARE(TextFile::splitLines(bytes), lines);
+    }
+
+    void writeTextIsLatin1WithQuestionMarks() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.txt");
+        TextFile::writeText(path, QStringLiteral("\u00e9\u20ac\r\n"));
+        QCOMPARE(TestFiles::read(path), QByteArray("\xe9?\r\n"));
+    }
+
+    void readErrors_data() {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing file") << "nothing.cfg" << ErrorNumber::FileNotFound;
+        QTest::newRow("missing folder") << "nofolder/nothing.cfg" << ErrorNumber::PathNotFound;
+        QTest::newRow("a folder") << "sub" << ErrorNumber::PathFileAccess;
+    }
+    void readErrors() {
+        QFETCH(QString, relative);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("sub");
+        try {
+            TextFile::readLines(dir.filePath(relative));
+            QFAIL("no error");
+        } catch (const LauncherError& e) {
+            QCOMPARE(e.number, number);
+            QVERIFY(!e.description.isEmpty());
+        }
+    }
+
+    void failedWriteLeavesOldFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("old.cfg");
+        TestFiles::write(path, "old\r\n");
+        // A target inside a missing folder fails before anything is touched.
+        try {
+            TextFile::writeText(dir.filePath("missing/new.cfg"), "x");
+            QFAIL("no error");
+        } catch (const LauncherError& e) {
+            QCOMPARE(e.number, ErrorNumber::PathNotFound);
+        }
+        // Writing onto a folder fails and leaves it a folder.
+        QDir(dir.path()).mkdir("folder");
+        QVERIFY_THROWS_EXCEPTION(LauncherError, TextFile::writeText(dir.filePath("folder"), "x"));
+        QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
+        QCOMPARE(TestFiles::read(path), QByteArray("old\r\n"));
+    }
+
+    void copyOntoItselfKeepsContent() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("mapcycle.txt");
+        TestFiles::write(path, "\r\na.bsp\r\nb.bsp");
+        TextFile::copyWithLineLayout(path, path);
+        QCOMPARE(TestFiles::read(path), QByteArray("\r\na.bsp\r\nb.bsp\r\n\r\n"));
+        const QString empty = dir.filePath("empty.txt");
+        TestFiles::write(empty, "");
+        TextFile::copyWithLineLayout(empty, dir.filePath("copy.txt"));
+        QCOMPARE(TestFiles::read(dir.filePath("copy.txt")), QByteArray("\r\n"));
+    }
+
+    void driveTableResolves_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("default mod dir") << "c:\\sierra\\half-life\\talvik"
+                                         << "/drives/c/sierra/half-life/talvik";
+        QTest::newRow("upper case letter") << "C:\\x" << "/drives/c/x";
+        QTest::newRow("root") << "d:\\" << "/mnt/d";
+        QTest::newRow("unknown drive kept") << "q:\\x" << "q:\\x";
+        QTest::newRow("plain path kept") << "/home/x\\y" << "/home/x\\y";
+    }
+    void driveTableResolves() {
+        QFETCH(QString, path);
+        QFETCH(QString, resolved);
+        const DriveTable drives({{QChar('c'), "/drives/c"}, {QChar('D'), "/mnt/d"}});
+        QCOMPARE(drives.resolve(path), resolved);
+    }
+
+    void driveTableFallsBackToRoot() {
+        QTemporaryDir dir;
+        qputenv("WINEPREFIX", dir.path().toUtf8());
+        const DriveTable none = DriveTable::system();
+        QCOMPARE(none.drives().size(), 1);
+        QCOMPARE(none.root('c'), QStringLiteral("/"));
+        QDir(dir.path()).mkpath("dosdevices");
+        QDir(dir.path()).mkpath("drive_c");
+        QFile::link(dir.filePath("drive_c"), dir.filePath("dosdevices/c:"));
+        QFile::link("/", dir.filePath("dosdevices/z:"));
+        const DriveTable wine = DriveTable::system();
+        QCOMPARE(wine.drives().size(), 2);
+        QCOMPARE(wine.root('c'), QFileInfo(dir.filePath("drive_c")).canonicalFilePath());
+        QCOMPARE(wine.root('Z'), QStringLiteral("/"));
+        qunsetenv("WINEPREFIX");
+    }
+
+    void caseBlindLookup() {
+        QTemporaryDir dir;
+        TestFiles::write(dir.filePath("AutoExec.CFG"), "");
+        TestFiles::write(dir.filePath("config.cfg"), "");
+        QCOMPARE(Paths::findCaseBlind(dir.path(), "autoexec.cfg"), dir.filePath("AutoExec.CFG"));
+        QCOMPARE(Paths::findCaseBlind(dir.path(), "config.cfg"), dir.filePath("config.cfg"));
+        QCOMPARE(Paths::findCaseBlind(dir.path(), "talvik.cfg"), dir.filePath("talvik.cfg"));
+        QCOMPARE(Paths::findCaseBlind(dir.filePath("nowhere"), "x"), dir.filePath("nowhere/x"));
+    }
+
+    void fileNameOf_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("backslashes") << "c:\\a\\b\\bots.cfg" << "bots.cfg";
+        QTest::newRow("slashes") << "/a/b/x.cfg" << "x.cfg";
+        QTest::newRow("no separator") << "bots.cfg" << "bots.cfg";
+        QTest::newRow("trailing separator") << "/a/" << "";
+    }
+    void fileNameOf() {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(Paths::fileNameOf(path), name);
+    }
+
+    void fileFilter() {
+        QCOMPARE(qtFileFilter("Talvik Config Files (*.cfg)|*.cfg"),
+                 QStringLiteral("Talvik Config Files (*.cfg)"));
+        QCOMPARE(qtFileFilter("Maps|*.txt"), QStringLiteral("Maps (*.txt)"));
+    }
+
+    void windowsProgramRunsThroughWine() {
+        QTemporaryDir dir;
+        TestFiles::write(dir.filePath("HL.exe"), "MZ\x90\x00");
+        TestFiles::write(dir.filePath("game.sh"), "#!/bin/sh\n");
+        QCOMPARE(ProcessStart::commandFor(dir.filePath("HL.exe"), {"-console"}),
+                 (QStringList{"wine", dir.filePath("HL.exe"), "-console"}));
+        QCOMPARE(ProcessStart::commandFor(dir.filePath("game.sh"), {"+map", "a b"}),
+                 (QStringList{dir.filePath("game.sh"), "+map", "a b"}));
+    }
+
+    void processStartsWithoutShell() {
+        QTemporaryDir dir;
+        const QString record = dir.filePath("record.txt");
+        TestFiles::writeFakeGame(dir.filePath("game"), record);
+        QVERIFY(ProcessStart::startDetached(dir.filePath("game"), {"a;b", "$HOME", "x y"},
+                                            dir.path()));
+        QCOMPARE(TestFiles::waitForFile(record),
+                 QByteArray("a;b\n$HOME\nx y\ncwd=" + dir.path().toUtf8() + "\n"));
+        QVERIFY(!ProcessStart::startDetached(dir.filePath("missing"), {}, dir.path()));
+    }
+
+    void settingsReadWithDefaults() {
+        QTemporaryDir dir;
+        SettingsStore store = SettingsStore::atFile(dir.filePath("s.ini"));
+        QCOMPARE(store.read("Misc", "Setup Done"), QString());
+        QCOMPARE(store.read("FileLocs", "Talvik Location", "c:\\x"), QStringLiteral("c:\\x"));
+        store.write("FileLocs", "Talvik Location", "/games/hl/talvik");
+        SettingsStore again = SettingsStore::atFile(dir.filePath("s.ini"));
+        QCOMPARE(again.read("FileLocs", "Talvik Location", "c:\\x"),
+                 QStringLiteral("/games/hl/talvik"));
+    }
+};
+
+QTEST_GUILESS_MAIN(PlatformTest)
+#include "tst_platform.moc"
