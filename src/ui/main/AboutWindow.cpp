@@ -18,7 +18,8 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* mainWindow)
                  QStringLiteral("About TalvikLauncher")) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(376, 348);
+    // The frame takes its share of the window's 5640 x 5220 twips.
+    setFixedSize(368, 323);
 
     Picture2 = new QLabel(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));

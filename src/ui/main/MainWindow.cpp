@@ -74,14 +74,16 @@ MainWindow::MainWindow(ProgramState& state)
       m_launch(state.context, state.model) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(Pictures::appIcon());
-    ToolWindow::applyLauncherLook(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
+    // The client area is black; the menu bar keeps the desktop's colours.
+    ToolWindow::applyLauncherLook(client);
     setCentralWidget(client);
     buildPages(client);
     buildMenus();
     buildToolbar();
+    ToolWindow::applyLauncherLook(tbToolBar);
 
     // Load: caption, start values, page 1 alone.
     updateCaption();
@@ -318,17 +320,19 @@ void MainWindow::buildPages(QWidget* client) {
     pageText(frm1Welcome, "lblClickContinue", "Please click next to continue...",
              QRect(12, 120, 350, 16));
 
-    // Page 2: bot controls; check boxes on the left, numbers on the right.
-    int y = 34;
-    for (const char* name :
-         {"chkConstant", "chkFOV", "chkWay", "chkHear", "chkPain", "chkSpeedup", "chkAI"}) {
-        place(QString::fromLatin1(name), 8, y, 184, 18);
-        y += 19;
+    // Page 2: bot controls; the constant number with its box on top, then check boxes on the
+    // left and numbers on the right.
+    place(QStringLiteral("chkConstant"), 8, 33, 214, 18);
+    placeBox(QStringLiteral("txtNumBots"), 228, 32, 96, 40);
+    int y = 58;
+    for (const char* name : {"chkFOV", "chkWay", "chkHear", "chkPain", "chkSpeedup", "chkAI"}) {
+        place(QString::fromLatin1(name), 8, y, 178, 18);
+        y += 21;
     }
-    y = 33;
+    y = 57;
     for (const char* name :
-         {"txtNumBots", "txtBotAcc", "txtBotRunSpd", "txtFOV", "txtPhyUpdSpd", "txtThinkSpd"}) {
-        placeBox(QString::fromLatin1(name), 198, y, 120, 44);
+         {"txtBotAcc", "txtBotRunSpd", "txtFOV", "txtPhyUpdSpd", "txtThinkSpd"}) {
+        placeBox(QString::fromLatin1(name), 192, y, 132, 40);
         y += 22;
     }
 
@@ -347,7 +351,7 @@ void MainWindow::buildPages(QWidget* client) {
              QRect(8, 32, 362, 30));
     const QStringList& weapons = Catalogue::weaponBoxes();
     for (int i = 0; i < weapons.size(); ++i)
-        placeBox(weapons[i], 8 + (i % 4) * 92, 66 + (i / 4) * 23, 50, 34);
+        placeBox(weapons[i], 8 + (i % 4) * 91, 66 + (i / 4) * 23, 58, 28);
 
     // Page 5: external files.
     pageText(frm4BotMisc, "Label3", "Select any custom bot files or chat files you have generated:",

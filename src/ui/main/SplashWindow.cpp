@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 #include "assets/Pictures.h"
@@ -12,6 +13,8 @@ SplashWindow::SplashWindow(ProgramState& state)
     : ToolWindow(state.context, nullptr, QStringLiteral("frmSplash"), QString()), m_state(state) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(485, 569);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     picLogo = new QLabel(this);
     picLogo->setObjectName(QStringLiteral("picLogo"));
