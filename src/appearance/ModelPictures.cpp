@@ -12,8 +12,8 @@
 namespace ModelPictures {
 namespace {
 
-// The figures stand in a 164 x 200 frame, centred on x = 82, feet at y = 178, with the
-// model's key written under them.
+// The figures are drawn centred on x = 82 with the feet at y = 178, and then moved up a
+// little to make room for the model's key under them.
 constexpr double Mid = PreviewWidth / 2.0;
 
 QPolygonF poly(std::initializer_list<QPointF> points) { return QPolygonF(points); }
@@ -517,10 +517,12 @@ QImage preview(int number) {
     using Figure = void (*)(QPainter&);
     static constexpr Figure figures[] = {barney, cannibal, gina,  gman,      gordon,   helmet,
                                          hgrunt, robo,     recon, scientist, skeleton, zombie};
-    // A floor shadow under the feet.
+    // The picture boxes are a little smaller than a preview: the figure and its name keep
+    // clear of the right and bottom edges.
+    p.translate(-1, -9);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 40, 40));
-    p.drawEllipse(QRectF(Mid - 34, 172, 68, 10));
+    p.drawEllipse(QRectF(Mid - 34, 172, 68, 10));  // the floor under the feet
     figures[number - 1](p);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);

@@ -46,6 +46,7 @@ PlayerOptionsWindow::PlayerOptionsWindow(AppContext& context, ConfigModel& model
     cmdTopColourChange->setAccessibleDescription(Label3->text());
     shpTopCol->setObjectName(QStringLiteral("shpTopCol"));
     shpTopCol->setGeometry(326, 64, 41, 41);
+    shpTopCol->setAccessibleName(Label3->text());
 
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(216, 136, 100, 17);
@@ -54,6 +55,7 @@ PlayerOptionsWindow::PlayerOptionsWindow(AppContext& context, ConfigModel& model
     cmdBottomColourChange->setAccessibleDescription(Label4->text());
     shpBotCol->setObjectName(QStringLiteral("shpBotCol"));
     shpBotCol->setGeometry(326, 136, 41, 41);
+    shpBotCol->setAccessibleName(Label4->text());
 
     cmdDone->setObjectName(QStringLiteral("cmdDone"));
     cmdDone->setGeometry(314, 310, 90, 30);
