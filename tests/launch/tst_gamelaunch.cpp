@@ -255,6 +255,8 @@ private slots:
                                                       << " 75" << QStringList();
         QTest::newRow("missing HL.exe") << "no game"
                                         << " 53" << QStringList();
+        QTest::newRow("HL.exe cannot be started") << "game not executable"
+                                                  << " 75" << QStringList();
         QTest::newRow("missing modification folder") << "no mod"
                                                      << " 76" << QStringList();
         // A folder that refuses new files is a path/file access error, as a file that cannot
@@ -285,6 +287,9 @@ private slots:
             QFile::remove(f.modDir + "/config.cfg");
         } else if (fault == "no game") {
             QFile::remove(f.gameDir + "/HL.exe");
+        } else if (fault == "game not executable") {
+            // Without any execute permission not even root can start it.
+            QFile::setPermissions(f.gameDir + "/HL.exe", QFile::ReadOwner | QFile::WriteOwner);
         } else if (fault == "no mod") {
             QDir(f.modDir).removeRecursively();
         } else if (fault == "read-only") {
