@@ -15,6 +15,7 @@
 #include "core/AppContext.h"
 #include "core/SettingsKeys.h"
 #include "launch/GameLaunch.h"
+#include "platform/ProcessStart.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 
@@ -128,6 +129,10 @@ int main(int argc, char** argv) {
     int started = 0;
     const Figures launchFigures = timeIt(launches, [&] { started += launch.run() ? 1 : 0; });
 
+    // The process start alone, to tell the launcher's file work from the system's share.
+    const Figures startFigures = timeIt(
+        launches, [&] { ProcessStart::startDetached(gameDir + "/HL.exe", {"-console"}, gameDir); });
+
     ConfigCommands commands(context, model);
     prompts.path = programDir + "/LoadConfigs/bench.cfg";
     QDir().mkpath(programDir + "/LoadConfigs");
@@ -139,6 +144,7 @@ int main(int argc, char** argv) {
 
     std::printf("Talvik launcher benchmark (51 bots, chat file, 7-map cycle)\n");
     print("launch (files + game start)", launches, launchFigures);
+    print("game start alone", launches, startFigures);
     print("save + open configuration", rounds, saveOpen);
     std::printf("games started %d of %d; unexpected boxes %d\n", started, launches, prompts.boxes);
     return started == launches && prompts.boxes == 0 ? 0 : 1;

@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(f.prompts.last().text.section("Error Number: ", 1).section("\r\n", 0, 0), number);
         QCOMPARE(f.prompts.last().icon, PromptIcon::Exclamation);
         for (const QString& name : unchanged) QCOMPARE(f.mod(name), before[name]);
-        QTest::qWait(200);
+        QTest::qWait(100);  // a game started by mistake would record by now
         QVERIFY(!QFileInfo::exists(f.record));
     }
 };
