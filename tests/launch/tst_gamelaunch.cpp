@@ -41,10 +41,13 @@ struct LaunchFixture : TestContext {
     QString record = path("record.txt");
     int pendingStarts = 0;
 
-    LaunchFixture() {
+    // `storeFolders` false: a settings store that holds neither folder.
+    explicit LaunchFixture(bool storeFolders = true) {
         model.setStartValues();
-        settings.write(SettingsKeys::FileLocs, SettingsKeys::HalfLifeLocation, gameDir);
-        settings.write(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation, modDir);
+        if (storeFolders) {
+            settings.write(SettingsKeys::FileLocs, SettingsKeys::HalfLifeLocation, gameDir);
+            settings.write(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation, modDir);
+        }
         TestFiles::writeFakeGame(gameDir + "/HL.exe", record);
         TestFiles::write(modDir + "/config.cfg", "name Player\r\n");
     }
@@ -219,9 +222,7 @@ private slots:
     // Without a stored modification folder the launch uses the built-in one, also for the
     // copies, whose own reading of the store finds nothing.
     void noStoredFoldersUsesTheDefaults() {
-        LaunchFixture f;
-        f.settings.write(SettingsKeys::FileLocs, SettingsKeys::HalfLifeLocation, "");
-        QSettings(f.settings.fileName(), QSettings::IniFormat).remove("FileLocs");
+        LaunchFixture f(false);
         const QString game = f.mkdir("drive_c/sierra/half-life");
         const QString mod = f.mkdir("drive_c/sierra/half-life/talvik");
         TestFiles::writeFakeGame(game + "/HL.exe", f.record);
