@@ -86,7 +86,8 @@ private slots:
         ScriptedPrompts prompts;
         ConfigModel model(prompts);
         model.setText("txtPhyUpdSpd", "");
-        for (const char* typed : {"1", "10", "00", "0.", " 0"}) model.setText("txtPhyUpdSpd", typed);
+        for (const char* typed : {"1", "10", "00", "0.", " 0"})
+            model.setText("txtPhyUpdSpd", typed);
         QCOMPARE(prompts.records().size(), 0);
         model.setText("txtPhyUpdSpd", "10");
         prompts.type(" 0.2 ").type("abc");
