@@ -116,7 +116,6 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
     // The inner area below the menu bar; the controls keep their places when it is resized.
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("innerArea"));
-    area->setMinimumSize(0, 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
