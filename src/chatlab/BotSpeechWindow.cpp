@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <tuple>
 
 #include "assets/Pictures.h"
 
