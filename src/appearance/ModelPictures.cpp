@@ -369,8 +369,8 @@ void robo(QPainter& p) {
     fillRect(p, QRectF(Mid - 12, 30, 24, 7), QColor(220, 30, 30), 3);
     fillEllipse(p, QRectF(Mid - 4, 31, 8, 5), QColor(255, 140, 120));
     p.setPen(QPen(QColor(120, 125, 130), 2));
-    p.drawLine(QPointF(Mid, 20), QPointF(Mid, 10));
-    fillEllipse(p, QRectF(Mid - 3, 6, 6, 6), QColor(240, 60, 40));
+    p.drawLine(QPointF(Mid, 20), QPointF(Mid, 13));
+    fillEllipse(p, QRectF(Mid - 3, 9, 6, 6), QColor(240, 60, 40));
     p.setPen(QPen(QColor(60, 64, 70), 1));
     for (int i = 0; i < 4; ++i)
         p.drawLine(QPointF(Mid - 7 + i * 4.5, 42), QPointF(Mid - 7 + i * 4.5, 48));
@@ -519,7 +519,7 @@ QImage preview(int number) {
                                          hgrunt, robo,     recon, scientist, skeleton, zombie};
     // The picture boxes are a little smaller than a preview: the figure and its name keep
     // clear of the right and bottom edges.
-    p.translate(-1, -9);
+    p.translate(-1, -6);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 40, 40));
     p.drawEllipse(QRectF(Mid - 34, 172, 68, 10));  // the floor under the feet
