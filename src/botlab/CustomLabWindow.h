@@ -10,6 +10,6 @@ struct ColourPick;
 class CustomLabWindow : public ToolWindow {
     Q_OBJECT
 public:
-    CustomLabWindow(AppContext& context, QWidget* mainWindow, BotTable& bots,
-                    ColourTable& colours, ColourPick& pick);
+    CustomLabWindow(AppContext& context, QWidget* mainWindow, BotTable& bots, ColourTable& colours,
+                    ColourPick& pick);
 };

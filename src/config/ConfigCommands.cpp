@@ -1,11 +1,144 @@
 #include "config/ConfigCommands.h"
 
+#include "config/ConfigModel.h"
+#include "config/ReadControls.h"
+#include "config/ReadDataStr.h"
+#include "core/AppContext.h"
+#include "core/FileType.h"
+#include "platform/LauncherError.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+
+const QString ConfigCommands::ConfigFilter = QStringLiteral("Talvik Config Files (*.cfg)|*.cfg");
+const QString ConfigCommands::MapCycleFilter = QStringLiteral("Map Cycle Files (*.txt)|*.txt");
+const QString ConfigCommands::NotConfigTitle = QStringLiteral("Not a TVZ Config");
+const QString ConfigCommands::NotConfigText = QStringLiteral(
+    "This file is not a Talvik Launcher Config File. \r\n"
+    "If this is a bot collection, such as the one that comes with the Talvik, or "
+    "one made with a previous version of the launcher, you may continue.  If it is "
+    "not, the program may crash.\r\n"
+    "Do you wish to continue?");
+const QString ConfigCommands::NoSuchFileTitle = QStringLiteral("File Does Not Exist");
+const QString ConfigCommands::NoSuchFileText =
+    QStringLiteral("This file does not exist.  Please enter another filename.");
+
 ConfigCommands::ConfigCommands(AppContext& context, ConfigModel& model)
     : m_context(context), m_model(model) {}
 
-void ConfigCommands::newConfig() {}
-void ConfigCommands::saveConfig() {}
-void ConfigCommands::openConfig() {}
-void ConfigCommands::selectBotFile() {}
-void ConfigCommands::selectChatFile() {}
-void ConfigCommands::chooseMapCycle() {}
+FileDialogRequest ConfigCommands::configDialog() const {
+    return FileDialogRequest{ConfigFilter, m_context.programDir, QString()};
+}
+
+void ConfigCommands::newConfig() {
+    ConfigModel& m = m_model;
+    m.setConfigName(QStringLiteral("blank.cfg"));
+    for (const char* box :
+         {"chkConstant", "chkFOV", "chkWay", "chkHear", "chkPain", "chkSpeedup", "chkAI"})
+        m.setChecked(QString::fromLatin1(box), false);
+    for (const char* box : {"txtBotAcc", "txtBotRunSpd", "txtFOV", "txtPhyUpdSpd"})
+        m.setText(QString::fromLatin1(box), QString());
+    m.msecMin.clear();
+    m.msecMax.clear();
+    m.setText(QStringLiteral("txtThinkSpd"), QString());
+    m.setChecked(QStringLiteral("chkOnlyCrow"), false);
+    m.setChecked(QStringLiteral("chkBotChat"), false);
+    m.chatFreqKilled.clear();
+    m.chatFreqDied.clear();
+    for (const char* box : {"chkTripMine", "chkReaction", "chkGaussJump", "chkAngle"})
+        m.setChecked(QString::fromLatin1(box), false);
+    for (const QString& box : Catalogue::weaponBoxes()) m.setText(box, QString());
+    m.setChecked(QStringLiteral("chkUseBotCFG"), false);
+    m.botCfgFile.clear();
+    m.setChecked(QStringLiteral("chkExternalChat"), false);
+    m.chatFile.clear();
+    m.setChecked(QStringLiteral("chkLoadSettingsEveryMap"), false);
+    for (const char* box :
+         {"chkFallDam", "chkWeapStay", "chkForceRes", "chkFootsteps", "chkAutoCross", "chkFlash"})
+        m.setChecked(QString::fromLatin1(box), false);
+    m.setText(QStringLiteral("txtMaxPlayer"), QString());
+    m.setChecked(QStringLiteral("chkFragLimit"), false);
+    m.setText(QStringLiteral("txtFragLimit"), QString());
+    m.setEnabled(QStringLiteral("txtFragLimit"), false);
+    m.setChecked(QStringLiteral("chkTimeLimit"), false);
+    m.setText(QStringLiteral("txtTimeLimit"), QString());
+    m.setEnabled(QStringLiteral("txtTimeLimit"), false);
+    m.setText(QStringLiteral("txtPlayName"), QString());
+    m.playerModel.clear();
+    m.topColor.clear();
+    m.bottomColor.clear();
+}
+
+void ConfigCommands::saveConfig() {
+    try {
+        const QString path = m_context.prompts.saveFileOrCancel(configDialog());
+        m_configText = FileType::ConfigHeader + QStringLiteral("\r\n");
+        QString unused, modDir;
+        readControls(QStringLiteral("Save"), m_model, m_context, m_configText, unused, modDir);
+        // Written whole: a failed write leaves an earlier file of that name as it was.
+        TextFile::writeText(path, m_configText + QStringLiteral("\r\n"));
+        m_model.setConfigName(Paths::fileNameOf(path));
+    } catch (const LauncherError& error) {
+        m_context.reportError(error);
+    }
+}
+
+bool ConfigCommands::tryOpen(const QString& path) {
+    QStringList lines;
+    try {
+        if (getFileType(path) != FileType::Config &&
+            m_context.prompts.message(NotConfigTitle, NotConfigText, PromptIcon::Exclamation,
+                                      PromptButtons::YesNo, PromptAnswer::Yes) != PromptAnswer::Yes)
+            return false;
+        lines = TextFile::readLines(path);
+    } catch (const LauncherError& error) {
+        if (error.number != ErrorNumber::FileNotFound) throw;
+        m_context.prompts.message(NoSuchFileTitle, NoSuchFileText, PromptIcon::Information,
+                                  PromptButtons::Ok);
+        return false;
+    }
+    // Nothing is blanked first: the file changes only what its lines name.
+    for (const QString& line : lines) readDataStr(line, m_model, m_context);
+    m_model.setConfigName(Paths::fileNameOf(path));
+    return true;
+}
+
+void ConfigCommands::openConfig() {
+    try {
+        while (!tryOpen(m_context.prompts.openFileOrCancel(configDialog()))) {
+        }
+    } catch (const LauncherError& error) {
+        m_context.reportError(error);
+    }
+}
+
+void ConfigCommands::selectBotFile() {
+    try {
+        m_model.botCfgFile = m_context.prompts.openFileOrCancel(configDialog());
+    } catch (const LauncherError& error) {
+        m_context.reportError(error);
+    }
+}
+
+void ConfigCommands::selectChatFile() {
+    try {
+        m_model.chatFile = m_context.prompts.openFileOrCancel(configDialog());
+    } catch (const LauncherError& error) {
+        m_context.reportError(error);
+    }
+}
+
+void ConfigCommands::chooseMapCycle() {
+    try {
+        const QString modDir = m_context.modDir(false);
+        // Without a modification folder there is nowhere to copy the cycle to.
+        if (modDir.isEmpty()) throw LauncherError(ErrorNumber::PathNotFound);
+        const QString path = m_context.prompts.openFileOrCancel(
+            {MapCycleFilter, m_context.programPath(QStringLiteral("MapCycs")), QString()});
+        copyIntoModDir(m_context.drives.resolve(path),
+                       Paths::findCaseBlind(modDir, QStringLiteral("mapcycle.txt")));
+        m_model.mapCycFile = path;
+    } catch (const LauncherError& error) {
+        m_context.reportError(error);
+    }
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include "platform/Prompts.h"
+
 struct AppContext;
 class ConfigModel;
 
@@ -9,14 +13,32 @@ class ConfigCommands {
 public:
     ConfigCommands(AppContext& context, ConfigModel& model);
 
+    // Blanks the model (it does not restore the design defaults).
     void newConfig();
+    // Asks for a path and writes the configuration there.
     void saveConfig();
+    // Asks for a path and merges the file's settings into the model.
     void openConfig();
+    // The external bot collection and chat file: the path is only stored.
     void selectBotFile();
     void selectChatFile();
+    // Copies the chosen map cycle into the modification folder as "mapcycle.txt".
     void chooseMapCycle();
 
+    // The text that the last Save wrote (header, empty line, the settings).
+    QString configText() const { return m_configText; }
+
+    static const QString ConfigFilter;
+    static const QString MapCycleFilter;
+    static const QString NotConfigTitle, NotConfigText;
+    static const QString NoSuchFileTitle, NoSuchFileText;
+
 private:
+    FileDialogRequest configDialog() const;
+    // One attempt at opening: false when the player is to be asked for another file.
+    bool tryOpen(const QString& path);
+
     AppContext& m_context;
     ConfigModel& m_model;
+    QString m_configText;
 };

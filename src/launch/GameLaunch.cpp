@@ -1,6 +1,114 @@
 #include "launch/GameLaunch.h"
 
+#include <QFileInfo>
+
+#include "config/ConfigModel.h"
+#include "config/ReadControls.h"
+#include "core/AppContext.h"
+#include "platform/LauncherError.h"
+#include "platform/Paths.h"
+#include "platform/ProcessStart.h"
+#include "platform/TextFile.h"
+
+namespace {
+const QString CrLf = QStringLiteral("\r\n");
+const QString GameProgram = QStringLiteral("HL.exe");
+const QString FixedArguments = QStringLiteral(" -console -game talvik +sv_lan 1 +connect ");
+const QString MapArgument = QStringLiteral(" +map ");
+const QString MaxPlayersArgument = QStringLiteral(" +maxplayers ");
+
+QStringList words(const QString& piece) { return piece.split(u' ', Qt::SkipEmptyParts); }
+}  // namespace
+
+const QString GameLaunch::LoopbackHost = QStringLiteral("127.0.0.1");
+const QString GameLaunch::StartMarker = QStringLiteral("// TVZ");
+const QString GameLaunch::EndMarker = QStringLiteral("// END TVZ");
+const QString GameLaunch::DefaultMap = QStringLiteral("boot_camp.bsp");
+
 GameLaunch::GameLaunch(AppContext& context, ConfigModel& model)
     : m_context(context), m_model(model) {}
 
-bool GameLaunch::run() { return false; }
+QString GameLaunch::readautoexec(const QStringList& lines) {
+    QString kept;
+    bool inside = false;
+    for (const QString& line : lines) {
+        if (!inside && line != StartMarker)
+            kept += line + CrLf;
+        else if (line == StartMarker)
+            inside = true;
+        else if (line == EndMarker)
+            inside = false;
+    }
+    return kept;
+}
+
+QString GameLaunch::autoexecWithBlock(const QString& autoexecText, const QString& serverText) {
+    return autoexecText + CrLf + StartMarker + CrLf + serverText + CrLf + EndMarker + CrLf;
+}
+
+QString GameLaunch::getMap(const QString& mapCyc) const {
+    if (mapCyc.isEmpty()) return DefaultMap;
+    for (const QString& line : TextFile::readLines(m_context.drives.resolve(mapCyc)))
+        if (!line.isEmpty()) return line;
+    return QString();
+}
+
+void GameLaunch::autoexecsetup(QString& modDir) const {
+    rereadModDir(m_context, modDir);
+    const QString path = Paths::findCaseBlind(modDir, QStringLiteral("config.cfg"));
+    QString text;
+    for (const QString& line : TextFile::readLines(path)) text += line + CrLf;
+    text += QStringLiteral("exec autoexec.cfg") + CrLf;
+    TextFile::writeText(path, text + CrLf);
+}
+
+QString GameLaunch::gameCommandLine(const QString& map, const QString& maxPlayers) {
+    return GameProgram + FixedArguments + LoopbackHost + MapArgument + map + MaxPlayersArgument +
+           maxPlayers;
+}
+
+QStringList GameLaunch::gameArguments(const QString& map, const QString& maxPlayers) {
+    // An empty map or player count stands for no argument at all, as it did when the command
+    // line was one text; an empty argument would reach the game as a quoted "".
+    QStringList arguments = words(FixedArguments);
+    arguments << LoopbackHost << words(MapArgument);
+    if (!map.isEmpty()) arguments << map;
+    arguments << words(MaxPlayersArgument);
+    if (!maxPlayers.isEmpty()) arguments << maxPlayers;
+    return arguments;
+}
+
+bool GameLaunch::run() {
+    try {
+        QString modDir = m_context.modDir(true);
+        const QString gameDir = m_context.gameDir(true);
+
+        QString configText, serverText;
+        readControls(QStringLiteral("Launch"), m_model, m_context, configText, serverText, modDir);
+        TextFile::writeText(Paths::findCaseBlind(modDir, QStringLiteral("talvik.cfg")),
+                            configText + CrLf);
+
+        const QString autoexec = Paths::findCaseBlind(modDir, QStringLiteral("autoexec.cfg"));
+        QString autoexecText;
+        try {
+            autoexecText = readautoexec(TextFile::readLines(autoexec));
+        } catch (const LauncherError& error) {
+            if (error.number != ErrorNumber::FileNotFound) throw;
+        }
+        TextFile::writeText(autoexec, autoexecWithBlock(autoexecText, serverText));
+
+        const QString map = getMap(m_model.mapCycFile);
+        autoexecsetup(modDir);
+
+        const QString program = Paths::findCaseBlind(gameDir, GameProgram);
+        if (!QFileInfo(program).isFile()) throw LauncherError(ErrorNumber::FileNotFound);
+        const QString maxPlayers = m_model.text(QStringLiteral("txtMaxPlayer"));
+        // A game that cannot be started is reported, not passed over as a launch.
+        if (!ProcessStart::startDetached(program, gameArguments(map, maxPlayers), gameDir))
+            throw LauncherError(ErrorNumber::PathFileAccess);
+        return true;
+    } catch (const LauncherError& error) {
+        m_context.reportError(error);
+        return false;
+    }
+}

@@ -1,0 +1,49 @@
+#include "chatlab/ChatFile.h"
+
+#include "core/AddLine.h"
+#include "platform/TextFile.h"
+
+namespace ChatFile {
+
+QString text(const Entries& entries) {
+    // The header starts the text, so no line break stands before it.
+    QString text =
+        Header + QStringLiteral("\r\n") + CommentLine + QStringLiteral("\r\n") + KillSectionLine;
+    for (const QString& entry : entries.kill) addLine(text, entry);
+    addLine(text, DeathSectionLine);
+    for (const QString& entry : entries.death) addLine(text, entry);
+    addLine(text, ClosingLine);
+    return text;
+}
+
+void write(const QString& path, const Entries& entries) {
+    TextFile::writeText(path, text(entries) + QStringLiteral("\r\n"));
+}
+
+Entries read(const QStringList& lines) {
+    Entries entries;
+    int section = 0;
+    for (const QString& line : lines) {
+        if (line.isEmpty()) continue;
+        const QChar first = line.front();
+        if (first == u'*') {
+            // Past the death section nothing more is kept, so the count can stop there.
+            if (section < 3) ++section;
+            continue;
+        }
+        if (first == u'#') continue;
+        if (section == 1) entries.kill << line;
+        if (section == 2) entries.death << line;
+    }
+    return entries;
+}
+
+Entries readFile(const QString& path) { return read(TextFile::readLines(path)); }
+
+QString firstLine(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'\r' || text[i] == u'\n') return text.left(i);
+    return text;
+}
+
+}  // namespace ChatFile
