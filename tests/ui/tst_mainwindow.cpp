@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,6 +73,8 @@ private slots:
     void splashOpensMainWindowOnce();
     void controlsFollowCatalogue();
     void menusAndToolbar();
+    void commandsReachTheirDialogs_data();
+    void commandsReachTheirDialogs();
     void nextAndPrevious();
     void runButtonStaysVisible();
     void toolWindowDisablesMain_data();
@@ -226,6 +229,58 @@ void TestMainWindow::menusAndToolbar() {
     QCOMPARE(keys, (QStringList{"New Talvik Configuration", "Open a Talvik Configuration",
                                 "Save the Current Talvik Configuration"}));
     QCOMPARE(f.main->tbToolBar->height(), 420 / 15);
+}
+
+void TestMainWindow::commandsReachTheirDialogs_data() {
+    QTest::addColumn<QString>("trigger");  // toolbar button, menu item or page button
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("folder");  // below the program folder
+    const int open = int(ScriptedPrompts::Kind::OpenFile),
+              save = int(ScriptedPrompts::Kind::SaveFile);
+    QTest::newRow("toolbar Open") << "tbOpen" << open << QString() << "";
+    QTest::newRow("toolbar Save") << "tbSave" << save << QString() << "";
+    QTest::newRow("File > Open") << "itmOpenConfig" << open << QString() << "";
+    QTest::newRow("File > Save") << "itmSaveConfig" << save << QString() << "";
+    QTest::newRow("bot file") << "cmdSelectBotCFG" << open << "Talvik Config Files (*.cfg)|*.cfg"
+                              << "";
+    QTest::newRow("chat file") << "cmdSelectBotChat" << open << "Talvik Config Files (*.cfg)|*.cfg"
+                               << "";
+    QTest::newRow("map cycle") << "cmdChooseCyc" << open << "Map Cycle Files (*.txt)|*.txt"
+                               << "MapCycs";
+}
+
+void TestMainWindow::commandsReachTheirDialogs() {
+    QFETCH(QString, trigger);
+    QFETCH(int, kind);
+    QFETCH(QString, filter);
+    QFETCH(QString, folder);
+    MainFixture f;
+    f.tc.settings.write(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation, f.tc.mkdir("mod"));
+    ConfigModel& model = f.state.model;
+    model.setChecked(QStringLiteral("chkUseBotCFG"), true);
+    model.setChecked(QStringLiteral("chkExternalChat"), true);
+    f.tc.prompts.cancelFile();
+    if (trigger.startsWith(u"tb")) {
+        QAction* action = f.main->tbToolBar->findChild<QAction*>(trigger);
+        QVERIFY(action);
+        QTest::mouseClick(f.main->tbToolBar->widgetForAction(action), Qt::LeftButton);
+    } else if (trigger.startsWith(u"itm")) {
+        f.main->findChild<QAction*>(trigger)->trigger();
+    } else {
+        f.goTo(int(f.main->pages().indexOf(f.main->control(trigger)->parentWidget())));
+        f.click(qPrintable(trigger));
+    }
+    // Cancel ends the command silently and changes nothing.
+    QCOMPARE(f.tc.prompts.records().size(), 1);
+    QCOMPARE(int(f.tc.prompts.last().kind), kind);
+    if (!filter.isEmpty()) QCOMPARE(f.tc.prompts.last().file.filter, filter);
+    if (!folder.isEmpty())
+        QCOMPARE(QDir::cleanPath(f.tc.prompts.last().file.initialFolder),
+                 QDir::cleanPath(f.tc.context.programPath(folder)));
+    QCOMPARE(model.botCfgFile, QStringLiteral("bots.cfg"));
+    QCOMPARE(f.main->windowTitle(), QStringLiteral("Talvik Launcher - default.cfg"));
+    QVERIFY(f.main->isEnabled());
 }
 
 void TestMainWindow::nextAndPrevious() {
