@@ -14,6 +14,7 @@
 #include "config/Catalogue.h"
 #include "core/NumberText.h"
 #include "core/SettingsKeys.h"
+#include "core/ToolWindow.h"
 #include "support/TestFiles.h"
 #include "ui/UiTestSupport.h"
 #include "ui/main/AboutWindow.h"
@@ -140,7 +141,15 @@ void TestMainWindow::splashOpensMainWindowOnce() {
     QCOMPARE(timer->interval(), 2000);
     QVERIFY(timer->isActive());
 
+    // The main window is made and loaded while the splash is up, and shown after it has gone.
+    bool madeBeforeSplashClosed = false, shownBeforeSplashClosed = true;
+    connect(splash, &ToolWindow::closed, splash, [&] {
+        madeBeforeSplashClosed = state->mainForm;
+        shownBeforeSplashClosed = state->mainForm && state->mainForm->isVisible();
+    });
     fire(timer);
+    QVERIFY(madeBeforeSplashClosed);
+    QVERIFY(!shownBeforeSplashClosed);
     QVERIFY(state->mainForm);
     QVERIFY(!splash->isVisible());
     QVERIFY(state->mainForm->isVisible());
@@ -409,12 +418,17 @@ void TestMainWindow::closingSteps() {
     QPointer<QWidget> options =
         qobject_cast<QWidget*>(f.tc.context.windows.openWindows().constLast());
     QVERIFY(options && options->isVisible() && options != f.main);
+    qsizetype askedWhenOptionsClosed = -1;
+    connect(qobject_cast<ToolWindow*>(options.data()), &ToolWindow::closed, f.main,
+            [&] { askedWhenOptionsClosed = f.tc.prompts.records().size(); });
     if (minimised) f.main->showMinimized();
     const QRect frame = f.main->frameGeometry();
 
     f.tc.prompts.answer(yes ? PromptAnswer::Yes : PromptAnswer::No);
     QCOMPARE(f.main->close(), yes);
     QVERIFY(!options || !options->isVisible());
+    // Closed before the question was asked, and it stays closed after a No.
+    QCOMPARE(askedWhenOptionsClosed, 0);
     QCOMPARE(f.tc.prompts.records().size(), 1);
     const auto& quit = f.tc.prompts.last();
     QCOMPARE(quit.title, QStringLiteral("Exit Talvik Launcher"));
