@@ -18,4 +18,14 @@ QPixmap lettering(const QString& text, QSize size, QColor colour = Amber);
 // The launcher's icon.
 QIcon appIcon();
 
+// A wizard page heading: the words in amber, left-aligned, as wide as they need.
+QPixmap heading(const QString& text);
+// The splash pictures: the modification's emblem, and the launcher's name with its version.
+QPixmap logo();
+QPixmap splashTitle();
+// The About box's title, "The Talvik Launcher" in orange (302 x 29).
+QPixmap aboutTitle();
+// The toolbar pictures, keyed "New", "Open" and "Save".
+QPixmap toolbarIcon(const QString& key);
+
 }  // namespace Pictures

@@ -1,5 +1,236 @@
 #include "chatlab/BotSpeechWindow.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
+#include <tuple>
+
+#include "assets/Pictures.h"
+
+namespace {
+// Places are kept in twips, 15 to a pixel.
+QRect twips(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+// The small sans serif that the places were made for; where none of these families is
+// installed, the desktop's own.
+QFont layoutFont(QFont font) {
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    font.setPointSize(8);
+    return font;
+}
+
+// Makes the caption of a widget of fixed size fit: the font shrinks by half a point at a time,
+// down to 6 points, while the caption does not fit.
+void shrinkToFit(QWidget* widget, const std::function<bool(const QFontMetrics&)>& fits) {
+    QFont font = widget->font();
+    while (!fits(QFontMetrics(font)) && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        widget->setFont(font);
+    }
+}
+
+void fitCaption(QPushButton* button) {
+    shrinkToFit(button, [button](const QFontMetrics& metrics) {
+        return metrics.horizontalAdvance(button->text()) <= button->width() - 6;
+    });
+}
+
+void fitCaption(QLabel* label) {
+    shrinkToFit(label, [label](const QFontMetrics& metrics) {
+        return metrics
+                   .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap,
+                                 label->text())
+                   .height() <= label->height();
+    });
+}
+
+template <typename W>
+W* placed(QWidget* parent, const char* name, QRect place) {
+    auto* widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(place);
+    return widget;
+}
+
+QLabel* picture(QWidget* parent, const char* name, const QString& words, QRect place) {
+    auto* label = placed<QLabel>(parent, name, place);
+    label->setPixmap(Pictures::lettering(words, place.size()));
+    label->setAccessibleName(words);
+    return label;
+}
+
+// Shows `entries` in `list`. Entries added at the end are appended, so the selection stays;
+// any other change fills the list anew, without a selection.
+void showList(QListWidget* list, const QStringList& entries) {
+    const int shown = list->count();
+    bool prefix = shown <= entries.size();
+    for (int i = 0; prefix && i < shown; ++i) prefix = list->item(i)->text() == entries[i];
+    if (!prefix) {
+        list->clear();
+        list->addItems(entries);
+        return;
+    }
+    list->addItems(entries.mid(shown));
+}
+
+const QString KillHeading = QStringLiteral("Speak on Kill");
+const QString DeathHeading = QStringLiteral("Speak on Death");
+}  // namespace
+
 BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
     : ToolWindow(context, mainWindow, QStringLiteral("frmBotSpeech"),
-                 QStringLiteral("Bot Speech Lab")) {}
+                 QStringLiteral("Bot Speech Lab")),
+      m_lab(context) {
+    setFont(layoutFont(font()));
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    // The desktop's own menu colours: on the window's black the menu would not be seen.
+    QPalette menuPalette = QApplication::palette();
+    menuPalette.setResolveMask(~QPalette::ResolveMask(0));
+    menuBar->setPalette(menuPalette);
+    menuBar->setAutoFillBackground(true);
+    mnuFile = menuBar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    itmNewChat = mnuFile->addAction(QStringLiteral("&New Chat File"));
+    itmNewChat->setObjectName(QStringLiteral("itmNewChat"));
+    itmOpen = mnuFile->addAction(QStringLiteral("&Open Chat File"));
+    itmOpen->setObjectName(QStringLiteral("itmOpen"));
+    itmSave = mnuFile->addAction(QStringLiteral("&Save Chat File"));
+    itmSave->setObjectName(QStringLiteral("itmSave"));
+    itmBrk = mnuFile->addSeparator();
+    itmBrk->setObjectName(QStringLiteral("itmBrk"));
+    itmExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    itmExit->setObjectName(QStringLiteral("itmExit"));
+
+    // The inner area below the menu bar; the controls keep their places when it is resized.
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("innerArea"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(area);
+
+    Picture1 =
+        picture(area, "Picture1", QStringLiteral("Bot Speech Lab"), twips(120, 0, 3465, 570));
+
+    Label1 = placed<QLabel>(area, "Label1", twips(360, 600, 7335, 615));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setText(QStringLiteral(
+        "Enter your chat messages.  The table on the left is for messages that the bots say "
+        "when they kill something, the table on the right for when they are killed. Use the % "
+        "symbol to represent a bot's name, for example \"%, you killed me\" would be replaced "
+        "in the game by \"BOTNAME, you killed me\"."));
+    QPalette labelPalette = Label1->palette();
+    labelPalette.setColor(QPalette::WindowText,
+                          QApplication::palette().color(QPalette::Active, QPalette::Button));
+    Label1->setPalette(labelPalette);
+    fitCaption(Label1);
+
+    Picture2 = picture(area, "Picture2", KillHeading, twips(360, 1200, 1725, 345));
+    Picture3 = picture(area, "Picture3", DeathHeading, twips(4320, 1200, 2175, 345));
+
+    lstChatStringsKill =
+        placed<QListWidget>(area, "lstChatStringsKill", twips(360, 1560, 3375, 2595));
+    lstChatStringsDeath =
+        placed<QListWidget>(area, "lstChatStringsDeath", twips(4320, 1560, 3375, 2595));
+
+    cmdAddStringKill = placed<QPushButton>(area, "cmdAddStringKill", twips(360, 4200, 1335, 495));
+    cmdRemoveChatStringKill =
+        placed<QPushButton>(area, "cmdRemoveChatStringKill", twips(2400, 4200, 1335, 495));
+    cmdAddChatStringDeath =
+        placed<QPushButton>(area, "cmdAddChatStringDeath", twips(4320, 4200, 1335, 495));
+    cmdRemoveChatStringDeath =
+        placed<QPushButton>(area, "cmdRemoveChatStringDeath", twips(6360, 4200, 1335, 495));
+    for (QPushButton* add : {cmdAddStringKill, cmdAddChatStringDeath})
+        add->setText(QStringLiteral("Add Chat Line"));
+    for (QPushButton* remove : {cmdRemoveChatStringKill, cmdRemoveChatStringDeath})
+        remove->setText(QStringLiteral("Remove Chat Line"));
+    for (QPushButton* button : {cmdAddStringKill, cmdRemoveChatStringKill, cmdAddChatStringDeath,
+                                cmdRemoveChatStringDeath})
+        fitCaption(button);
+
+    txtChatStringKill = placed<QLineEdit>(area, "txtChatStringKill", twips(360, 4800, 3375, 285));
+    txtChatStringDeath =
+        placed<QLineEdit>(area, "txtChatStringDeath", twips(4320, 4800, 3375, 285));
+
+    for (auto [list, box, heading] :
+         {std::tuple{lstChatStringsKill, txtChatStringKill, KillHeading},
+          std::tuple{lstChatStringsDeath, txtChatStringDeath, DeathHeading}}) {
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setAccessibleName(heading);
+        box->setAccessibleName(heading);
+        // The box takes one line, as a pasted text is cut at its first line break.
+        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+            const QString line = ChatFile::firstLine(text);
+            if (line != text) box->setText(line);
+        });
+    }
+
+    using Column = ChatLab::Column;
+    connect(cmdAddStringKill, &QPushButton::clicked, this, [this] { addEntry(Column::Kill); });
+    connect(cmdAddChatStringDeath, &QPushButton::clicked, this,
+            [this] { addEntry(Column::Death); });
+    connect(cmdRemoveChatStringKill, &QPushButton::clicked, this,
+            [this] { removeEntry(Column::Kill); });
+    connect(cmdRemoveChatStringDeath, &QPushButton::clicked, this,
+            [this] { removeEntry(Column::Death); });
+    connect(itmNewChat, &QAction::triggered, this, [this] {
+        m_lab.newChat();
+        txtChatStringDeath->clear();
+        txtChatStringKill->clear();
+        showAllEntries();
+    });
+    connect(itmOpen, &QAction::triggered, this, [this] {
+        m_lab.openChatFile();
+        showAllEntries();
+    });
+    connect(itmSave, &QAction::triggered, this, [this] { m_lab.saveChatFile(); });
+    connect(itmExit, &QAction::triggered, this, &QWidget::close);
+
+    resize(548, 383 + menuBar->sizeHint().height());
+}
+
+QListWidget* BotSpeechWindow::listOf(ChatLab::Column column) const {
+    return column == ChatLab::Column::Kill ? lstChatStringsKill : lstChatStringsDeath;
+}
+
+QLineEdit* BotSpeechWindow::textBoxOf(ChatLab::Column column) const {
+    return column == ChatLab::Column::Kill ? txtChatStringKill : txtChatStringDeath;
+}
+
+void BotSpeechWindow::addEntry(ChatLab::Column column) {
+    QLineEdit* box = textBoxOf(column);
+    if (!m_lab.add(column, box->text())) return;
+    box->clear();
+    showEntries(column);
+}
+
+void BotSpeechWindow::removeEntry(ChatLab::Column column) {
+    QListWidget* list = listOf(column);
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty() || !m_lab.remove(column, list->row(selected.constFirst()))) return;
+    showEntries(column);
+}
+
+void BotSpeechWindow::showEntries(ChatLab::Column column) {
+    showList(listOf(column), m_lab.entries(column));
+}
+
+void BotSpeechWindow::showAllEntries() {
+    showEntries(ChatLab::Column::Kill);
+    showEntries(ChatLab::Column::Death);
+}

@@ -32,7 +32,7 @@ public:
 
     QString rememberedFileName() const { return m_fileName; }
 
-    inline static const QString NotChatFileTitle = QStringLiteral("Not a Chat File");
+    inline static const QString NotChatFileTitle = QStringLiteral("Not a TVZ Chat File");
     static QString notChatFileText();
 
 private:

@@ -1,7 +1,9 @@
 #include "config/ConfigModel.h"
 
 #include <QtGlobal>
+#include <utility>
 
+#include "platform/LauncherError.h"
 #include "platform/Prompts.h"
 
 const QString ConfigModel::ChatDeathTitle = QStringLiteral("Chat on Death");
@@ -28,14 +30,15 @@ ConfigModel::ConfigModel(Prompts& prompts, QObject* parent)
 }
 
 ConfigModel::State& ConfigModel::state(const QString& control) {
-    auto it = m_states.find(control);
-    Q_ASSERT_X(it != m_states.end(), "ConfigModel", qPrintable(control));
-    return it.value();
+    return const_cast<State&>(std::as_const(*this).state(control));
 }
 
 const ConfigModel::State& ConfigModel::state(const QString& control) const {
     auto it = m_states.constFind(control);
-    Q_ASSERT_X(it != m_states.cend(), "ConfigModel", qPrintable(control));
+    // A name that is no control is a programming error; fail the command, not the program.
+    if (it == m_states.cend())
+        throw LauncherError(ErrorNumber::InvalidArgument,
+                            QStringLiteral("Unknown control: ") + control);
     return it.value();
 }
 

@@ -56,9 +56,11 @@ void readDataStr(const QString& dataline, ConfigModel& model, const AppContext& 
             model.setChecked(QStringLiteral("chkConstant"), false);
         }
     } else if (isFlagKey(key)) {
-        model.setChecked(model.controlWithTag(key), value == u"1");
+        if (const QString box = model.controlWithTag(key); !box.isEmpty())
+            model.setChecked(box, value == u"1");
     } else if (isTextKey(key)) {
-        model.setText(model.controlWithTag(key), value);
+        if (const QString box = model.controlWithTag(key); !box.isEmpty())
+            model.setText(box, value);
     } else if (key == Catalogue::MsecMinKey) {
         model.msecMin = value;
     } else if (key == Catalogue::MsecMaxKey) {

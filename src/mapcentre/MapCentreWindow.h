@@ -1,10 +1,42 @@
 #pragma once
 
 #include "core/ToolWindow.h"
+#include "mapcentre/MapCentre.h"
 
-// The Map Centre.
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+// The Map Centre: builds a map cycle from the modification's map files. Each opening starts
+// with an empty cycle.
 class MapCentreWindow : public ToolWindow {
     Q_OBJECT
 public:
     MapCentreWindow(AppContext& context, QWidget* mainWindow);
+
+    const MapCentre& centre() const { return m_centre; }
+
+    QMenuBar* menuBar;
+    QMenu* mnuFile;
+    QAction* itmNewCyc;
+    QAction* itmOpenCycle;
+    QAction* itmSaveCycle;
+    QAction* itmBreak;
+    QAction* itmExit;
+
+    QLabel* Picture1;
+    QListWidget* fileMapList;
+    QPushButton* cmdAddMap;
+    QPushButton* cmdAddAllMaps;
+    QPushButton* cmdRemoveAllMaps;
+    QPushButton* cmdRemoveMap;
+    QListWidget* lstSelectedMaps;
+
+private:
+    void showCycle();
+
+    MapCentre m_centre;
 };

@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(t.prompts.records().size(), asks ? 2 : 1);
         if (asks) {
             const auto& q = t.prompts.last();
-            QCOMPARE(q.title, ChatLab::NotChatFileTitle);
+            QCOMPARE(q.title, QStringLiteral("Not a TVZ Chat File"));
             QCOMPARE(q.text,
                      QStringLiteral(
                          "This file is not a Talvik Launcher Chat File. \r\nIf this is a chat "

@@ -2,6 +2,7 @@
 
 #include "config/Catalogue.h"
 #include "config/ConfigModel.h"
+#include "platform/LauncherError.h"
 #include "support/ScriptedPrompts.h"
 
 class ConfigModelTest : public QObject {
@@ -86,7 +87,8 @@ private slots:
         ScriptedPrompts prompts;
         ConfigModel model(prompts);
         model.setText("txtPhyUpdSpd", "");
-        for (const char* typed : {"1", "10", "00", "0.", " 0"}) model.setText("txtPhyUpdSpd", typed);
+        for (const char* typed : {"1", "10", "00", "0.", " 0"})
+            model.setText("txtPhyUpdSpd", typed);
         QCOMPARE(prompts.records().size(), 0);
         model.setText("txtPhyUpdSpd", "10");
         prompts.type(" 0.2 ").type("abc");
@@ -98,6 +100,14 @@ private slots:
         QCOMPARE(model.msecMax, QStringLiteral("abc"));
         model.setText("txtPhyUpdSpd", "0");  // the same text: no change, no question
         QCOMPARE(prompts.records().size(), 2);
+    }
+
+    void unknownControlIsAnError() {
+        ScriptedPrompts prompts;
+        ConfigModel model(prompts);
+        QVERIFY(!model.has("chkNothing"));
+        QVERIFY_THROWS_EXCEPTION(LauncherError, model.setChecked("chkNothing", true));
+        QVERIFY_THROWS_EXCEPTION(LauncherError, model.text("txtNothing"));
     }
 
     void changesAreSignalled() {

@@ -1,6 +1,10 @@
 #pragma once
 
-struct AppContext;
+#include <memory>
 
-// The start procedure: opens the first-run setup or the splash.
-void runMain(AppContext& context);
+struct AppContext;
+class ProgramState;
+
+// The start procedure: opens the first-run setup or the splash. The returned state lives as
+// long as the run.
+[[nodiscard]] std::unique_ptr<ProgramState> runMain(AppContext& context);

@@ -1,0 +1,53 @@
+#include "appearance/ModelPickerView.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "appearance/ModelPictures.h"
+
+ModelPickerView::ModelPickerView(QWidget* window, QRect pictureBox, Follow follow)
+    : QObject(window),
+      pctModels(new QLabel(window)),
+      scrlModels(new QScrollBar(Qt::Horizontal, window)) {
+    for (int i = 0; i <= ModelPicker::NotSupported; ++i)
+        imglModels << QPixmap::fromImage(ModelPictures::picture(i));
+
+    pctModels->setObjectName(QStringLiteral("pctModels"));
+    pctModels->setFrameShape(QFrame::Box);
+    pctModels->setLineWidth(1);
+    pctModels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pctModels->setGeometry(pictureBox);
+
+    scrlModels->setObjectName(QStringLiteral("scrlModels"));
+    scrlModels->setRange(0, ModelPicker::LastPosition);
+    scrlModels->setSingleStep(1);
+    scrlModels->setPageStep(1);
+    scrlModels->setGeometry(pictureBox.left(), pictureBox.bottom() + 1, pictureBox.width(), 17);
+    scrlModels->setAccessibleName(QStringLiteral("Model"));
+    scrlModels->setTracking(follow == Follow::Drag);
+    connect(scrlModels, &QScrollBar::valueChanged, this, &ModelPickerView::setPosition);
+    show();
+}
+
+void ModelPickerView::lookup(const QString& key, bool emptyShowsFirst) {
+    m_picker.lookup(key, emptyShowsFirst);
+    show();
+}
+
+void ModelPickerView::setPosition(int position) {
+    m_picker.setPosition(position);
+    show();
+}
+
+void ModelPickerView::showPicture(int picture) {
+    m_picker.showPicture(picture);
+    show();
+}
+
+void ModelPickerView::show() {
+    pctModels->setPixmap(imglModels.value(m_picker.picture()));
+    pctModels->setProperty("Tag", m_picker.tag());
+    const QSignalBlocker blocker(scrlModels);
+    scrlModels->setValue(m_picker.position());
+}

@@ -1,0 +1,27 @@
+#include "mapcentre/MapCycleFile.h"
+
+#include "core/AddLine.h"
+#include "platform/TextFile.h"
+
+namespace MapCycleFile {
+
+QString text(const QStringList& entries) {
+    QString text;
+    for (const QString& entry : entries) addLine(text, entry);
+    return text;
+}
+
+void write(const QString& path, const QStringList& entries) {
+    TextFile::writeText(path, text(entries) + QStringLiteral("\r\n"));
+}
+
+QStringList read(const QStringList& lines) {
+    QStringList entries;
+    for (const QString& line : lines)
+        if (!line.isEmpty()) entries << line;
+    return entries;
+}
+
+QStringList readFile(const QString& path) { return read(TextFile::readLines(path)); }
+
+}  // namespace MapCycleFile

@@ -1,0 +1,146 @@
+#include "ui/main/SetupWindow.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <cmath>
+
+#include "core/AppContext.h"
+#include "core/SettingsKeys.h"
+#include "platform/DirListBox.h"
+#include "platform/DriveListBox.h"
+#include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
+#include "ui/main/ProgramState.h"
+#include "ui/main/SetupSteps.h"
+
+const QString SetupWindow::Caption = QStringLiteral("Welcome to the Launcher");
+const QString SetupWindow::DriveTitle = QStringLiteral("Where's Talvik?");
+const QString SetupWindow::DrivePrompt =
+    QStringLiteral("Please tell me which disk drive Talvik is on");
+const QString SetupWindow::NoDriveTitle = QStringLiteral("Uh-uh");
+const QString SetupWindow::NoDriveText = QStringLiteral("Uh-uh.  I need to know a drive.");
+const QString SetupWindow::InvalidDriveTitle = QStringLiteral("Invalid Drive");
+const QString SetupWindow::InvalidDriveText = QStringLiteral("Drive is unavailable");
+const QString SetupWindow::LocateGame = QStringLiteral("Please locate Half-Life...");
+const QString SetupWindow::LocateMod =
+    QStringLiteral("Thank You. Now please locate the Talvik Mod");
+const QString SetupWindow::Saving =
+    QStringLiteral("Thank You.  Please wait while I save this information...");
+const QString SetupWindow::Sorting =
+    QStringLiteral("Thank you again.  Just going to sort out some files...");
+const QString SetupWindow::AllDone = QStringLiteral("All Done.  Thank you for your patience...");
+
+namespace {
+constexpr int px(double twips) { return int(std::lround(twips / 15)); }
+constexpr double BoxLeft = 480, BoxTop = 2625;
+}  // namespace
+
+SetupWindow::SetupWindow(ProgramState& state)
+    : ToolWindow(state.context, nullptr, QStringLiteral("frmSetup"), Caption), m_state(state) {
+    setFixedSize(px(3375), px(4635) - 24);
+
+    drvDrive = new DriveListBox(m_context.drives, this);
+    drvDrive->setObjectName(QStringLiteral("drvDrive"));
+    drvDrive->setGeometry(px(480), px(360), px(2415), px(315));
+
+    dirDirectory = new DirListBox(m_context.drives, this);
+    dirDirectory->setObjectName(QStringLiteral("dirDirectory"));
+    dirDirectory->setGeometry(px(480), px(720), px(2415), px(1890));
+
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameShape(QFrame::NoFrame);
+    Shape1->setAutoFillBackground(true);
+    QPalette orange = Shape1->palette();
+    orange.setColor(QPalette::Window, QColor(255, 128, 0));
+    Shape1->setPalette(orange);
+    setBox(2415, 1095);
+
+    lblInfo1 = new QLabel(LocateGame, this);
+    lblInfo1->setObjectName(QStringLiteral("lblInfo1"));
+    lblInfo1->setWordWrap(true);
+    lblInfo1->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette text = lblInfo1->palette();
+    text.setColor(QPalette::WindowText, Qt::black);
+    lblInfo1->setPalette(text);
+    lblInfo1->setGeometry(px(720), px(3000), px(1815), px(615));
+    lblInfo1->hide();
+
+    connect(drvDrive, &DriveListBox::changed, this, &SetupWindow::driveChanged);
+    connect(dirDirectory, &DirListBox::changed, this, &SetupWindow::directoryChanged);
+}
+
+bool SetupWindow::load() {
+    m_state.gameDir.clear();
+    m_state.modDir.clear();
+    m_makeStuff =
+        m_context.settings.read(SettingsKeys::Misc, SettingsKeys::SetupDone).isEmpty() ? 1 : 0;
+    setBox(1, 1);
+    Shape1->hide();
+
+    Prompts& prompts = m_context.prompts;
+    QString answer;
+    for (;;) {
+        answer = prompts.input(DriveTitle, DrivePrompt, QString()).value_or(QString());
+        if (!answer.isEmpty()) break;
+        prompts.message(NoDriveTitle, NoDriveText, PromptIcon::None, PromptButtons::Ok);
+    }
+    // A letter that names no drive leaves the list as it was.
+    drvDrive->setDrive(answer.at(0));
+    if (m_done) return false;
+    dirDirectory->setPath(m_context.drives.root(drvDrive->letter()));
+    if (m_done) return false;
+    openBox();
+    lblInfo1->show();
+    return true;
+}
+
+void SetupWindow::setBox(double width, double height) {
+    m_boxWidth = width;
+    m_boxHeight = height;
+    Shape1->setGeometry(px(BoxLeft), px(BoxTop), std::max(1, px(width)), std::max(1, px(height)));
+}
+
+void SetupWindow::openBox() {
+    Shape1->show();
+    for (int i = 0; i < 20; ++i) setBox(m_boxWidth + 120.7, m_boxHeight + 54.7);
+}
+
+void SetupWindow::driveChanged() {
+    const QChar letter = drvDrive->letter();
+    if (dirDirectory->setPath(m_context.drives.root(letter))) return;
+    m_context.prompts.message(InvalidDriveTitle, InvalidDriveText, PromptIcon::Information,
+                              PromptButtons::Ok);
+    // Drive C is the fallback; when it is unavailable too there is nothing left to try.
+    if (letter != u'c') drvDrive->setDrive(QLatin1Char('c'));
+}
+
+void SetupWindow::directoryChanged() {
+    if (m_done) return;
+    const QString path = dirDirectory->path();
+    if (m_state.gameDir.isEmpty()) {
+        if (!SetupSteps::holdsFile(path, SetupSteps::GameFile)) return;
+        dirDirectory->setEnabled(false);
+        m_state.gameDir = path;
+        lblInfo1->setText(LocateMod);
+        dirDirectory->setEnabled(true);
+        return;
+    }
+    if (!SetupSteps::holdsFile(path, SetupSteps::ModFile)) return;
+    dirDirectory->setEnabled(false);
+    m_state.modDir = path;
+    finish();
+}
+
+void SetupWindow::finish() {
+    m_done = true;
+    lblInfo1->setText(Saving);
+    SetupSteps::writeReg(m_context.settings, m_state.gameDir, m_state.modDir);
+    lblInfo1->setText(Sorting);
+    if (m_makeStuff == 1) SetupSteps::genBat(m_context.programDir, m_state.modDir);
+    lblInfo1->setText(AllDone);
+    hide();
+    // The splash is up before this window goes, so the run never has no window.
+    if (m_makeStuff == 1) m_state.showSplash();
+    close();
+}

@@ -1,0 +1,238 @@
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/SettingsKeys.h"
+#include "mapcentre/MapCentreWindow.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFiles.h"
+
+namespace {
+QStringList texts(const QListWidget* list) {
+    QStringList result;
+    for (int i = 0; i < list->count(); ++i) result << list->item(i)->text();
+    return result;
+}
+
+// The Map Centre opened over a temporary modification folder whose "Maps" folder holds three
+// maps and a file of another kind.
+struct Opened {
+    TestContext t;
+    QWidget mainWindow;
+    QPointer<MapCentreWindow> window;
+
+    explicit Opened(bool withMaps = true) {
+        if (withMaps) {
+            for (const char* name : {"stalkyard.bsp", "Bounce.bsp", "crossfire.bsp", "notes.txt"})
+                TestFiles::write(t.path(QStringLiteral("mod/Maps/") + name), "map");
+            t.settings.write(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation, t.path("mod"));
+        }
+        mainWindow.setEnabled(false);
+        window = new MapCentreWindow(t.context, &mainWindow);
+        window->show();
+    }
+    ~Opened() { delete window; }
+
+    template <typename T>
+    T* find(const char* name) const {
+        T* child = window->findChild<T*>(QString::fromLatin1(name));
+        if (!child) qFatal("no control %s", name);
+        return child;
+    }
+    void click(const char* name) const {
+        QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton);
+    }
+    void trigger(const char* name) const { find<QAction>(name)->trigger(); }
+    QStringList maps() const { return texts(find<QListWidget>("fileMapList")); }
+    QStringList cycle() const { return texts(find<QListWidget>("lstSelectedMaps")); }
+    void select(const char* listName, int row) const {
+        auto* list = find<QListWidget>(listName);
+        const QRect rect = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    // Scripts the "Select a Map" box and checks its text once the click has asked it.
+    void expectSelectBox(const char* button, const QString& text) {
+        const auto asked = t.prompts.records().size();
+        t.prompts.answer(PromptAnswer::Ok);
+        click(button);
+        QCOMPARE(t.prompts.records().size(), asked + 1);
+        QCOMPARE(t.prompts.last().title, QStringLiteral("Select a Map"));
+        QCOMPARE(t.prompts.last().text, text);
+        QCOMPARE(t.prompts.last().icon, PromptIcon::None);
+        QCOMPARE(t.prompts.last().buttons, PromptButtons::Ok);
+    }
+};
+
+const QStringList Maps{"Bounce.bsp", "crossfire.bsp", "stalkyard.bsp"};
+}  // namespace
+
+class MapCentreWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutAndMenu() {
+        Opened o;
+        QCOMPARE(o.window->objectName(), QStringLiteral("frmMapCentre"));
+        QCOMPARE(o.window->windowTitle(), QStringLiteral("Map Centre"));
+        const QList<std::pair<const char*, QRect>> places{
+            {"Picture1", {16, 0, 325, 38}},           {"fileMapList", {16, 40, 177, 266}},
+            {"cmdAddMap", {216, 80, 89, 33}},         {"cmdAddAllMaps", {216, 128, 89, 33}},
+            {"cmdRemoveAllMaps", {216, 176, 89, 33}}, {"cmdRemoveMap", {216, 224, 89, 33}},
+            {"lstSelectedMaps", {328, 40, 169, 264}}};
+        for (const auto& [name, place] : places) {
+            auto* widget = o.find<QWidget>(name);
+            QCOMPARE(widget->geometry(), place);
+            QVERIFY(QRect(QPoint(), widget->parentWidget()->size()).contains(place));
+        }
+        QCOMPARE(o.find<QLabel>("Picture1")->pixmap().size(), QSize(325, 38));
+        QCOMPARE(o.find<QPushButton>("cmdAddMap")->text(), QStringLiteral("Add Map-->"));
+        QCOMPARE(o.find<QPushButton>("cmdAddAllMaps")->text(), QStringLiteral("Add All Maps-->"));
+        QCOMPARE(o.find<QPushButton>("cmdRemoveAllMaps")->text(),
+                 QStringLiteral("<--Remove All Maps"));
+        QCOMPARE(o.find<QPushButton>("cmdRemoveMap")->text(), QStringLiteral("<--Remove Map"));
+        auto* menu = o.find<QMenu>("mnuFile");
+        QCOMPARE(menu->title(), QStringLiteral("&File"));
+        QStringList items;
+        for (QAction* action : menu->actions())
+            items << action->objectName() + "=" + (action->isSeparator() ? "-" : action->text());
+        QCOMPARE(items,
+                 (QStringList{"itmNewCyc=&New Map Cycle", "itmOpenCycle=&Open Map Cycle",
+                              "itmSaveCycle=&Save Map Cycle", "itmBreak=-", "itmExit=E&xit"}));
+    }
+
+    void mapListAndAddAll() {
+        Opened o;
+        QCOMPARE(o.maps(), Maps);
+        QCOMPARE(o.cycle(), QStringList{});
+        o.click("cmdAddAllMaps");
+        o.click("cmdAddAllMaps");
+        QCOMPARE(o.cycle(), Maps + Maps);
+        // The map list is read once: a map added to the folder later does not appear.
+        TestFiles::write(o.t.path("mod/Maps/new.bsp"), "");
+        o.click("cmdAddAllMaps");
+        QCOMPARE(o.maps(), Maps);
+        QCOMPARE(o.cycle().size(), 9);
+        QCOMPARE(o.t.prompts.records().size(), 0);
+    }
+
+    void addAndRemoveOne() {
+        Opened o;
+        o.expectSelectBox("cmdAddMap", QStringLiteral("Please select a map to add"));
+        o.expectSelectBox("cmdRemoveMap", QStringLiteral("Please select a map to remove."));
+        QCOMPARE(o.cycle(), QStringList{});
+
+        o.select("fileMapList", 1);
+        o.click("cmdAddMap");
+        o.click("cmdAddMap");  // the selection stays
+        o.select("fileMapList", 2);
+        o.click("cmdAddMap");
+        QCOMPARE(o.cycle(), (QStringList{"crossfire.bsp", "crossfire.bsp", "stalkyard.bsp"}));
+        o.expectSelectBox("cmdRemoveMap", QStringLiteral("Please select a map to remove."));
+
+        o.select("lstSelectedMaps", 0);
+        o.click("cmdRemoveMap");
+        QCOMPARE(o.cycle(), (QStringList{"crossfire.bsp", "stalkyard.bsp"}));
+        QCOMPARE(o.window->centre().cycle(), o.cycle());
+        // The removed entry took the selection with it.
+        o.expectSelectBox("cmdRemoveMap", QStringLiteral("Please select a map to remove."));
+        QCOMPARE(o.cycle().size(), 2);
+        QCOMPARE(o.maps(), Maps);
+    }
+
+    void newAndRemoveAll() {
+        Opened o;
+        for (const char* empties : {"cmdRemoveAllMaps", "itmNewCyc"}) {
+            o.click("cmdAddAllMaps");
+            QCOMPARE(o.cycle().size(), 3);
+            if (QByteArray(empties).startsWith("cmd"))
+                o.click(empties);
+            else
+                o.trigger(empties);
+            QCOMPARE(o.cycle(), QStringList{});
+        }
+        QCOMPARE(o.t.prompts.records().size(), 0);
+        const QString path = o.t.path("empty.txt");
+        o.t.prompts.chooseFile(path);
+        o.trigger("itmSaveCycle");
+        QCOMPARE(TestFiles::read(path), QByteArray("\r\n"));
+    }
+
+    void openAndSave() {
+        Opened o;
+        o.click("cmdAddAllMaps");
+        const QString path = o.t.path("cycle.txt");
+        o.t.prompts.chooseFile(path);
+        o.trigger("itmSaveCycle");
+        QCOMPARE(TestFiles::read(path),
+                 QByteArray("\r\nBounce.bsp\r\ncrossfire.bsp\r\nstalkyard.bsp\r\n"));
+
+        TestFiles::write(path, "\r\nbounce.bsp\r\n\r\n  \r\n");
+        o.select("lstSelectedMaps", 0);
+        o.t.prompts.chooseFile(path);
+        o.trigger("itmOpenCycle");
+        QCOMPARE(o.cycle(), (QStringList{"bounce.bsp", "  "}));
+        QVERIFY(o.find<QListWidget>("lstSelectedMaps")->selectedItems().isEmpty());
+        QCOMPARE(o.t.prompts.last().file.fileName, path);
+
+        // A cancelled Open leaves the cycle empty.
+        o.t.prompts.cancelFile();
+        o.trigger("itmOpenCycle");
+        QCOMPARE(o.cycle(), QStringList{});
+        QCOMPARE(o.t.prompts.records().size(), 3);
+    }
+
+    void noMapsFolder_data() {
+        QTest::addColumn<bool>("settingPresent");
+        QTest::newRow("no setting") << false;
+        QTest::newRow("folder without maps") << true;
+    }
+    void noMapsFolder() {
+        QFETCH(bool, settingPresent);
+        Opened o(false);
+        if (settingPresent) {
+            o.t.settings.write(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation,
+                               o.t.mkdir("emptymod"));
+            delete o.window;
+            o.window = new MapCentreWindow(o.t.context, &o.mainWindow);
+            o.window->show();
+        }
+        QCOMPARE(o.maps(), QStringList{});
+        o.click("cmdAddAllMaps");
+        QCOMPARE(o.cycle(), QStringList{});
+        o.expectSelectBox("cmdAddMap", QStringLiteral("Please select a map to add"));
+        // The rest of the window works.
+        TestFiles::write(o.t.path("c.txt"), "\r\nx.bsp\r\n");
+        o.t.prompts.chooseFile(o.t.path("c.txt"));
+        o.trigger("itmOpenCycle");
+        QCOMPARE(o.cycle(), QStringList{"x.bsp"});
+    }
+
+    void closingEnablesMainWindow() {
+        TestContext t;
+        QWidget mainWindow;
+        for (bool byExit : {true, false}) {
+            mainWindow.setEnabled(false);
+            QPointer<MapCentreWindow> window = new MapCentreWindow(t.context, &mainWindow);
+            window->show();
+            // Each opening starts with an empty cycle and no remembered file name.
+            QCOMPARE(window->findChild<QListWidget*>("lstSelectedMaps")->count(), 0);
+            t.prompts.chooseFile(t.path("kept.txt"));
+            window->findChild<QAction*>("itmSaveCycle")->trigger();
+            QCOMPARE(t.prompts.last().file.fileName, QString());
+            t.prompts.cancelFile();
+            window->findChild<QAction*>("itmSaveCycle")->trigger();
+            QCOMPARE(t.prompts.last().file.fileName, t.path("kept.txt"));
+            if (byExit)
+                window->findChild<QAction*>("itmExit")->trigger();
+            else
+                window->close();  // the close box
+            QVERIFY(mainWindow.isEnabled());
+            QTRY_VERIFY(window.isNull());
+        }
+    }
+};
+
+QTEST_MAIN(MapCentreWindowTest)
+#include "tst_mapcentrewindow.moc"

@@ -1,0 +1,539 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "config/Catalogue.h"
+#include "core/NumberText.h"
+#include "core/SettingsKeys.h"
+#include "support/TestFiles.h"
+#include "ui/UiTestSupport.h"
+#include "ui/main/AboutWindow.h"
+#include "ui/main/Main.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/ProgramState.h"
+#include "ui/main/SplashWindow.h"
+
+using namespace UiTest;
+
+// The main window with the state of one run, as the splash leaves it.
+struct MainFixture {
+    TestContext tc;
+    ProgramState state{tc.context};
+    MainWindow* main;
+
+    MainFixture() {
+        main = new MainWindow(state);
+        state.mainForm = main;
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+    }
+    template <typename T = QWidget>
+    T* find(const char* name) const {
+        return main->findChild<T*>(QString::fromLatin1(name));
+    }
+    void click(const char* name) const {
+        auto* button = find<QAbstractButton>(name);
+        QVERIFY2(button, name);
+        // A check box reacts on its box and caption, not on the blank rest of its width.
+        const bool checkable =
+            qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          checkable ? QPoint(6, button->height() / 2) : button->rect().center());
+    }
+    // Walks with Next from page 1 to the page at `place` (0-based).
+    void goTo(int place) const {
+        const QStringList& frames = Catalogue::pageFrames();
+        while (main->currentPage() != main->pages()[place]) {
+            const int at = int(main->pages().indexOf(main->currentPage()));
+            const QString prefix =
+                at < place ? QStringLiteral("cmdNext") : QStringLiteral("cmdPrev");
+            auto* button = main->currentPage()->findChild<QPushButton*>(prefix + frames[at].at(3));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+    QString setting(const QString& key) const {
+        return tc.settings.read(SettingsKeys::Settings, key);
+    }
+};
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startUp_data();
+    void startUp();
+    void splashOpensMainWindowOnce();
+    void controlsFollowCatalogue();
+    void menusAndToolbar();
+    void nextAndPrevious();
+    void runButtonStaysVisible();
+    void toolWindowDisablesMain_data();
+    void toolWindowDisablesMain();
+    void aboutBox_data();
+    void aboutBox();
+    void closingSteps_data();
+    void closingSteps();
+    void fileExit_data();
+    void fileExit();
+    void locateBringsOpenSetupToFront();
+    void chooseModelKeepsOnePlayerOptions();
+    void physicsQuestionsOnSingleZero();
+    void limitBoxesThroughWidgets();
+    void chatQuestionsCancelled();
+    void modelChangesShowInWidgets();
+};
+
+void TestMainWindow::startUp_data() {
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("setupDone");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("absent") << false << QString() << "frmSetup";
+    QTest::newRow("empty") << true << QString() << "frmSetup";
+    QTest::newRow("zero") << true << "0"
+                          << "frmSplash";
+    QTest::newRow("one") << true << "1"
+                         << "frmSplash";
+}
+
+void TestMainWindow::startUp() {
+    QFETCH(bool, stored);
+    QFETCH(QString, setupDone);
+    QFETCH(QString, window);
+    TestContext tc;
+    if (stored) tc.settings.write(SettingsKeys::Misc, SettingsKeys::SetupDone, setupDone);
+    if (window == u"frmSetup") tc.prompts.type(QStringLiteral("c"));
+    const std::unique_ptr<ProgramState> state = runMain(tc.context);
+    QVERIFY(visibleWindow(window));
+    QCOMPARE(tc.prompts.pending(), 0);
+    // Neither path shows the main window yet; the setup shows no splash before it is done.
+    QVERIFY(!state->mainForm);
+    QVERIFY(!visibleWindow(QStringLiteral("frmMain")));
+    if (window == u"frmSetup") {
+        QVERIFY(!visibleWindow(QStringLiteral("frmSplash")));
+        QCOMPARE(tc.prompts.titles(), QStringList{"Where's Talvik?"});
+    } else {
+        QVERIFY(!visibleWindow(QStringLiteral("frmSetup")));
+        QCOMPARE(tc.prompts.records().size(), 0);
+    }
+}
+
+void TestMainWindow::splashOpensMainWindowOnce() {
+    TestContext tc;
+    tc.settings.write(SettingsKeys::Misc, SettingsKeys::SetupDone, QStringLiteral("1"));
+    const std::unique_ptr<ProgramState> state = runMain(tc.context);
+    auto* splash = qobject_cast<SplashWindow*>(visibleWindow(QStringLiteral("frmSplash")));
+    QVERIFY(splash);
+    QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(splash->palette().color(QPalette::Window), QColor(Qt::black));
+    auto* timer = splash->findChild<QTimer*>(QStringLiteral("GotoMain"));
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 2000);
+    QVERIFY(timer->isActive());
+
+    fire(timer);
+    QVERIFY(state->mainForm);
+    QVERIFY(!splash->isVisible());
+    QVERIFY(state->mainForm->isVisible());
+    QCOMPARE(state->mainForm->objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(state->mainForm->windowTitle(), QStringLiteral("Talvik Launcher - default.cfg"));
+    QCOMPARE(state->mainForm->currentPage()->objectName(), QStringLiteral("frm1Welcome"));
+    QCOMPARE(state->model.msecMax, QStringLiteral("30"));
+    settle();
+    QVERIFY(!visibleWindow(QStringLiteral("frmSplash")));
+    int mains = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) mains += w->objectName() == u"frmMain";
+    QCOMPARE(mains, 1);
+}
+
+void TestMainWindow::controlsFollowCatalogue() {
+    MainFixture f;
+    for (const ControlDef& def : Catalogue::controls()) {
+        if (def.page < 1) continue;
+        QWidget* widget = f.find(qPrintable(def.name));
+        QVERIFY2(widget, qPrintable(def.name));
+        QCOMPARE(widget, f.main->control(def.name));
+        // On its page, with the catalogue's texts, state and Tag.
+        QCOMPARE(widget->parentWidget(), f.main->pages()[def.page - 1]);
+        QCOMPARE(widget->toolTip(), def.tooltip);
+        QCOMPARE(widget->isEnabled(), def.enabled);
+        QCOMPARE(widget->property("tag").toString(), def.tag);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            QCOMPARE(button->text(), def.caption);
+            QCOMPARE(button->isChecked(), def.checked);
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            QCOMPARE(edit->text(), def.text);
+            if (!def.caption.isEmpty()) {
+                QLabel* label = nullptr;
+                for (QLabel* l : widget->parentWidget()->findChildren<QLabel*>())
+                    if (l->buddy() == edit) label = l;
+                QVERIFY2(label, qPrintable(def.name));
+                QCOMPARE(label->text(), def.caption);
+            }
+        }
+        // Everything lies inside the page.
+        QVERIFY2(widget->parentWidget()->rect().contains(widget->geometry()), qPrintable(def.name));
+    }
+    QCOMPARE(f.main->chkConstant, f.find("chkConstant"));
+    QCOMPARE(f.main->txtPhyUpdSpd, f.find("txtPhyUpdSpd"));
+    QCOMPARE(f.main->cmdDecalSel->toolTip(),
+             QStringLiteral("Sorry, this feature is currently unsupported. I'll try and write it "
+                            "in for the next release."));
+    QCOMPARE(f.find<QLabel>("lblClickContinue")->text(),
+             QStringLiteral("Please click next to continue..."));
+    QCOMPARE(f.find<QLabel>("Label3")->text(),
+             QStringLiteral("Select any custom bot files or chat files you have generated:"));
+    // The client area and the pages in their twips.
+    QCOMPARE(f.main->centralWidget()->height() + f.main->tbToolBar->height(), 4095 / 15);
+    QCOMPARE(f.main->width(), 6195 / 15);
+    for (QWidget* page : f.main->pages()) QCOMPARE(page->size(), QSize(5655 / 15, 3135 / 15));
+    QCOMPARE(f.main->frm1Welcome->mapTo(f.main, QPoint(0, 0)).y() - f.main->tbToolBar->y(),
+             600 / 15);
+}
+
+void TestMainWindow::menusAndToolbar() {
+    MainFixture f;
+    auto captions = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* a : menu->actions())
+            list << (a->isSeparator() ? QStringLiteral("-")
+                                      : a->objectName() + QLatin1Char('=') + a->text());
+        return list;
+    };
+    QCOMPARE(f.main->mnuFile->title(), QStringLiteral("&File"));
+    QCOMPARE(captions(f.main->mnuFile),
+             (QStringList{"itmNewConfig=&New Configuration", "-",
+                          "itmOpenConfig=&Open Configuration", "itmSaveConfig=&Save Configuration",
+                          "-", "itmLocate=&Locate Halflife and the Talvik", "-", "itmExit=E&xit"}));
+    QCOMPARE(f.main->mnuCustom->title(), QStringLiteral("&Customisation Lab"));
+    QCOMPARE(captions(f.main->mnuCustom),
+             (QStringList{"itmBotChar=Bot &Construction Lab", "itmBotSpeech=Bot &Speech Lab"}));
+    QCOMPARE(f.main->mnuMapCont->title(), QStringLiteral("&Map Controls"));
+    QCOMPARE(captions(f.main->mnuMapCont), (QStringList{"itmEditMapCyc=&Edit Map Cycles"}));
+    QCOMPARE(f.main->mnuHelp->title(), QStringLiteral("&Help"));
+    QCOMPARE(captions(f.main->mnuHelp),
+             (QStringList{"itmContents=&Contents (Only a text file at the moment!)", "-",
+                          "itmAbout=&About"}));
+    QStringList keys;
+    for (QAction* a : f.main->tbToolBar->actions()) keys << a->property("key").toString();
+    QCOMPARE(keys, (QStringList{"New Talvik Configuration", "Open a Talvik Configuration",
+                                "Save the Current Talvik Configuration"}));
+    QCOMPARE(f.main->tbToolBar->height(), 420 / 15);
+}
+
+void TestMainWindow::nextAndPrevious() {
+    MainFixture f;
+    const QStringList order = {"frm1Welcome",   "frm2BotControls", "frm3BotBehaviour",
+                               "frm8WeapPri",   "frm4BotMisc",     "frm5GameType",
+                               "frm6DeathMSet", "frm7PlayerOpt"};
+    const QStringList nexts = {"cmdNext1", "cmdNext2", "cmdNext3", "cmdNext8",
+                               "cmdNext4", "cmdNext5", "cmdNext6"};
+    QVERIFY(f.main->cmdLaunchString->isHidden());
+    for (int i = 0; i < nexts.size(); ++i) {
+        QCOMPARE(f.main->currentPage()->objectName(), order[i]);
+        f.click(qPrintable(nexts[i]));
+        int visible = 0;
+        for (QWidget* page : f.main->pages()) visible += page->isVisible();
+        QCOMPARE(visible, 1);
+        QCOMPARE(f.main->currentPage()->pos(), QPoint(240 / 15, 600 / 15 - 420 / 15));
+        // Page 3's Next brings the Run button, and only from then on.
+        QCOMPARE(f.main->cmdLaunchString->isHidden(), i < 2);
+    }
+    QCOMPARE(f.main->currentPage()->objectName(), QStringLiteral("frm7PlayerOpt"));
+    QVERIFY(!f.main->frm7PlayerOpt->findChild<QPushButton*>(QStringLiteral("cmdNext7")));
+    QVERIFY(!f.main->frm1Welcome->findChild<QPushButton*>(QStringLiteral("cmdPrev1")));
+    QVERIFY(f.main->cmdLaunchString->isVisible());
+    QCOMPARE(f.main->cmdLaunchString->text(), QStringLiteral("Run the Talvik!"));
+
+    f.goTo(4);
+    QCOMPARE(f.main->currentPage(), f.main->frm4BotMisc);
+    f.click("cmdPrev4");
+    QCOMPARE(f.main->currentPage(), f.main->frm8WeapPri);
+    f.click("cmdPrev8");
+    QCOMPARE(f.main->currentPage(), f.main->frm3BotBehaviour);
+    QCOMPARE(f.tc.prompts.records().size(), 0);
+}
+
+void TestMainWindow::runButtonStaysVisible() {
+    MainFixture f;
+    f.goTo(3);
+    f.goTo(0);
+    f.goTo(7);
+    QVERIFY(f.main->cmdLaunchString->isVisible());
+    QCOMPARE(f.main->cmdLaunchString->geometry(), QRect(4200 / 15, 2520 / 15, 1335 / 15, 495 / 15));
+}
+
+void TestMainWindow::toolWindowDisablesMain_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("About") << "itmAbout";
+    QTest::newRow("Bot Construction Lab") << "itmBotChar";
+    QTest::newRow("Bot Speech Lab") << "itmBotSpeech";
+    QTest::newRow("Edit Map Cycles") << "itmEditMapCyc";
+}
+
+void TestMainWindow::toolWindowDisablesMain() {
+    QFETCH(QString, item);
+    MainFixture f;
+    f.main->findChild<QAction*>(item)->trigger();
+    QVERIFY(!f.main->isEnabled());
+    QWidget* tool = qobject_cast<QWidget*>(f.tc.context.windows.openWindows().constLast());
+    QVERIFY(tool && tool != f.main && tool->isVisible());
+    QVERIFY(!tool->parentWidget());
+    QVERIFY(tool->isEnabled());
+
+    // Nothing of the main window reacts meanwhile.
+    QTest::mouseClick(f.find<QPushButton>("cmdNext1"), Qt::LeftButton);
+    QCOMPARE(f.main->currentPage(), f.main->frm1Welcome);
+
+    tool->close();
+    QVERIFY(f.main->isEnabled());
+    f.click("cmdNext1");
+    QCOMPARE(f.main->currentPage(), f.main->frm2BotControls);
+}
+
+void TestMainWindow::aboutBox_data() {
+    QTest::addColumn<int>("how");  // 0 OK, 1 Enter, 2 Esc, 3 close box
+    QTest::newRow("OK") << 0;
+    QTest::newRow("Enter") << 1;
+    QTest::newRow("Esc") << 2;
+    QTest::newRow("close box") << 3;
+}
+
+void TestMainWindow::aboutBox() {
+    QFETCH(int, how);
+    MainFixture f;
+    f.main->itmAbout->trigger();
+    auto* about = qobject_cast<AboutWindow*>(visibleWindow(QStringLiteral("frmAbout")));
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QStringLiteral("About TalvikLauncher"));
+    QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 0.2.0"));
+    QCOMPARE(about->cmdOK->text(), QStringLiteral("OK"));
+    QCOMPARE(about->Picture2->pixmap().size(), QSize(302, 29));
+    QVERIFY(!f.main->isEnabled());
+    switch (how) {
+        case 0:
+            QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(about, Qt::Key_Return);
+            break;
+        case 2:
+            QTest::keyClick(about, Qt::Key_Escape);
+            break;
+        default:
+            about->close();
+    }
+    QVERIFY(!about->isVisible());
+    QVERIFY(f.main->isEnabled());
+}
+
+void TestMainWindow::closingSteps_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("Yes") << true << false;
+    QTest::newRow("No") << false << false;
+    QTest::newRow("Yes, minimised") << true << true;
+    QTest::newRow("No, minimised") << false << true;
+}
+
+void TestMainWindow::closingSteps() {
+    QFETCH(bool, yes);
+    QFETCH(bool, minimised);
+    MainFixture f;
+    f.main->move(30, 40);
+    f.click("cmdNext1");
+    // Player Options leaves the main window enabled, so the main window can be closed over it.
+    f.main->cmdChooseMod->click();
+    QPointer<QWidget> options =
+        qobject_cast<QWidget*>(f.tc.context.windows.openWindows().constLast());
+    QVERIFY(options && options->isVisible() && options != f.main);
+    if (minimised) f.main->showMinimized();
+    const QRect frame = f.main->frameGeometry();
+
+    f.tc.prompts.answer(yes ? PromptAnswer::Yes : PromptAnswer::No);
+    QCOMPARE(f.main->close(), yes);
+    QVERIFY(!options || !options->isVisible());
+    QCOMPARE(f.tc.prompts.records().size(), 1);
+    const auto& quit = f.tc.prompts.last();
+    QCOMPARE(quit.title, QStringLiteral("Exit Talvik Launcher"));
+    QCOMPARE(quit.text, QStringLiteral("Are you sure you want to quit the launcher?"));
+    QCOMPARE(quit.icon, PromptIcon::Exclamation);
+    QCOMPARE(quit.buttons, PromptButtons::YesNo);
+    QCOMPARE(quit.defaultAnswer, PromptAnswer::Yes);
+    QCOMPARE(f.main->isVisible(), !yes);
+    if (minimised) {
+        QVERIFY(f.tc.settings.read(SettingsKeys::Settings, SettingsKeys::MainLeft).isNull());
+        QVERIFY(f.tc.settings.read(SettingsKeys::Settings, SettingsKeys::MainHeight).isNull());
+    } else {
+        QCOMPARE(f.setting(SettingsKeys::MainLeft), NumberText::of(frame.x() * 15));
+        QCOMPARE(f.setting(SettingsKeys::MainTop), NumberText::of(frame.y() * 15));
+        QCOMPARE(f.setting(SettingsKeys::MainWidth), NumberText::of(frame.width() * 15));
+        QCOMPARE(f.setting(SettingsKeys::MainHeight), NumberText::of(frame.height() * 15));
+        QCOMPARE(f.setting(SettingsKeys::MainWidth), QStringLiteral(" %1").arg(frame.width() * 15));
+    }
+    // The page shown is kept when the window stays.
+    if (!yes) QCOMPARE(f.main->currentPage(), f.main->frm2BotControls);
+}
+
+void TestMainWindow::fileExit_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestMainWindow::fileExit() {
+    QFETCH(bool, yes);
+    MainFixture f;
+    QSignalSpy ended(f.main, &MainWindow::programEndRequested);
+    f.tc.prompts.answer(yes ? PromptAnswer::Yes : PromptAnswer::No);
+    f.main->itmExit->trigger();
+    QCOMPARE(f.tc.prompts.last().title, QStringLiteral("Exit Talvik Launcher"));
+    QCOMPARE(f.tc.prompts.last().text,
+             QStringLiteral("Are you sure you want to quit the launcher?"));
+    QCOMPARE(f.tc.prompts.last().icon, PromptIcon::Exclamation);
+    QCOMPARE(ended.size(), yes ? 1 : 0);
+    // No closing steps: one question, the window as it was, nothing stored.
+    QCOMPARE(f.tc.prompts.records().size(), 1);
+    QVERIFY(f.main->isVisible());
+    QVERIFY(f.tc.settings.read(SettingsKeys::Settings, SettingsKeys::MainLeft).isNull());
+}
+
+void TestMainWindow::locateBringsOpenSetupToFront() {
+    MainFixture f;
+    f.tc.prompts.type(QStringLiteral("c"));
+    f.main->itmLocate->trigger();
+    QWidget* setup = visibleWindow(QStringLiteral("frmSetup"));
+    QVERIFY(setup);
+    QVERIFY(f.main->isEnabled());
+    // A second Locate asks nothing and opens no second window.
+    f.main->itmLocate->trigger();
+    QCOMPARE(f.tc.prompts.records().size(), 1);
+    int setups = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        setups += w->objectName() == u"frmSetup" && w->isVisible();
+    QCOMPARE(setups, 1);
+    QCOMPARE(visibleWindow(QStringLiteral("frmSetup")), setup);
+}
+
+void TestMainWindow::chooseModelKeepsOnePlayerOptions() {
+    MainFixture f;
+    f.goTo(7);
+    f.click("cmdChooseMod");
+    QCOMPARE(f.state.pick.colorCaller, QStringLiteral("PlayerOpt"));
+    const int open = int(f.tc.context.windows.openWindows().size());
+    f.click("cmdChooseMod");
+    QCOMPARE(f.tc.context.windows.openWindows().size(), open);
+    QVERIFY(f.main->isEnabled());
+}
+
+void TestMainWindow::physicsQuestionsOnSingleZero() {
+    MainFixture f;
+    f.goTo(1);
+    QLineEdit* box = f.main->txtPhyUpdSpd;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(f.state.model.text(QStringLiteral("txtPhyUpdSpd")), QString());
+    // Through 1 and 10: nothing asked.
+    QTest::keyClicks(box, QStringLiteral("10"));
+    QCOMPARE(f.tc.prompts.records().size(), 0);
+    QCOMPARE(f.state.model.text(QStringLiteral("txtPhyUpdSpd")), QStringLiteral("10"));
+
+    // Deleting the 1 leaves the single "0": both questions, the second after a Cancel too.
+    f.tc.prompts.cancelInput().type(QStringLiteral(" 45 "));
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), QStringLiteral("0"));
+    QCOMPARE(f.tc.prompts.titles(), (QStringList{"msec_min", "msec_max"}));
+    QCOMPARE(f.tc.prompts.records()[0].preset, QStringLiteral("0.1"));
+    QCOMPARE(f.tc.prompts.records()[1].preset, QStringLiteral("30"));
+    QCOMPARE(f.tc.prompts.records()[0].text,
+             QStringLiteral("Please enter the minimum millisecond value that the physics speed "
+                            "can reach during auto-adjust"));
+    QCOMPARE(f.state.model.msecMin, QString());
+    QCOMPARE(f.state.model.msecMax, QStringLiteral(" 45 "));
+
+    // "0.", "00." and "00" are not the single zero.
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, QStringLiteral("."));
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, QStringLiteral("0"));
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QStringLiteral("00"));
+    QCOMPARE(f.tc.prompts.records().size(), 2);
+}
+
+void TestMainWindow::limitBoxesThroughWidgets() {
+    MainFixture f;
+    f.goTo(6);
+    QVERIFY(!f.main->txtFragLimit->isEnabled() && !f.main->txtTimeLimit->isEnabled());
+    f.click("chkFragLimit");
+    QVERIFY(f.main->chkFragLimit->isChecked());
+    QVERIFY(f.main->txtFragLimit->isEnabled() && !f.main->txtTimeLimit->isEnabled());
+    f.click("chkTimeLimit");
+    QVERIFY(!f.main->chkFragLimit->isChecked() && f.main->chkTimeLimit->isChecked());
+    QVERIFY(!f.main->txtFragLimit->isEnabled() && f.main->txtTimeLimit->isEnabled());
+    // Unchecking keeps its own box enabled.
+    f.click("chkTimeLimit");
+    QVERIFY(!f.main->chkFragLimit->isChecked() && !f.main->chkTimeLimit->isChecked());
+    QVERIFY(!f.main->txtFragLimit->isEnabled() && f.main->txtTimeLimit->isEnabled());
+
+    f.goTo(1);
+    f.click("chkConstant");
+    QVERIFY(f.main->txtNumBots->isEnabled() && f.main->lblNumBots->isEnabled());
+    f.goTo(4);
+    f.click("chkUseBotCFG");
+    QVERIFY(f.main->cmdSelectBotCFG->isEnabled());
+    QVERIFY(!f.main->cmdSelectBotChat->isEnabled());
+    f.click("chkUseBotCFG");
+    QVERIFY(!f.main->cmdSelectBotCFG->isEnabled());
+    f.goTo(5);
+    // The options stay exclusive: clicking the chosen one keeps it chosen.
+    f.click("optDeath");
+    QVERIFY(f.main->optDeath->isChecked());
+    QVERIFY(f.state.model.isChecked(QStringLiteral("optDeath")));
+    QCOMPARE(f.tc.prompts.records().size(), 0);
+}
+
+void TestMainWindow::chatQuestionsCancelled() {
+    MainFixture f;
+    f.goTo(2);
+    f.tc.prompts.cancelInput().cancelInput();
+    f.click("chkBotChat");
+    QCOMPARE(f.tc.prompts.titles(), (QStringList{"Chat on Death", "Chat on Kill"}));
+    QCOMPARE(f.state.model.chatFreqDied, QString());
+    QCOMPARE(f.state.model.chatFreqKilled, QString());
+    f.click("chkBotChat");
+    QVERIFY(!f.main->chkBotChat->isChecked());
+    QCOMPARE(f.tc.prompts.records().size(), 2);
+    QCOMPARE(f.state.model.chatFreqDied, QString());
+}
+
+void TestMainWindow::modelChangesShowInWidgets() {
+    MainFixture f;
+    ConfigModel& model = f.state.model;
+    model.setChecked(QStringLiteral("chkExternalChat"), true);
+    QVERIFY(f.main->chkExternalChat->isChecked());
+    QVERIFY(f.main->cmdSelectBotChat->isEnabled());
+    model.setText(QStringLiteral("txtPlayName"), QStringLiteral("Gordon"));
+    QCOMPARE(f.main->txtPlayName->text(), QStringLiteral("Gordon"));
+    model.setConfigName(QStringLiteral("mine.cfg"));
+    QCOMPARE(f.main->windowTitle(), QStringLiteral("Talvik Launcher - mine.cfg"));
+    // A change shown by the program is no player's edit: it runs the rule once, in the model.
+    f.tc.prompts.type(QStringLiteral("1")).type(QStringLiteral("2"));
+    model.setText(QStringLiteral("txtPhyUpdSpd"), QStringLiteral("5"));
+    model.setText(QStringLiteral("txtPhyUpdSpd"), QStringLiteral("0"));
+    QCOMPARE(f.main->txtPhyUpdSpd->text(), QStringLiteral("0"));
+    QCOMPARE(f.tc.prompts.records().size(), 2);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
