@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,8 +12,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "appearance/ColourFillGroup.h"
 #include "appearance/ColourPick.h"
+#include "appearance/ColourSelWindow.h"
+#include "appearance/ColourSquare.h"
 #include "appearance/ColourTable.h"
+#include "appearance/ModelPicker.h"
+#include "appearance/ModelPickerView.h"
 #include "assets/Pictures.h"
 #include "botlab/BotCollectionFile.h"
 #include "botlab/BotTable.h"
@@ -74,10 +78,8 @@ void CustomLabWindow::buildControls(QWidget* client) {
         return b;
     };
     auto square = [&](const char* name, QRect rect) {
-        auto* f = new QFrame(client);
+        auto* f = new ColourSquare(client);
         place(f, name, rect);
-        f->setAutoFillBackground(true);
-        f->setFrameShape(QFrame::Box);
         return f;
     };
 
@@ -86,17 +88,12 @@ void CustomLabWindow::buildControls(QWidget* client) {
     Picture1->setPixmap(
         Pictures::lettering(QStringLiteral("Bot Construction Lab"), QSize(303, 38)));
 
-    pctModels = new QLabel(client);
-    place(pctModels, "pctModels", twips(240, 720, 2415, 2895));
-    pctModels->setFrameShape(QFrame::Box);
-    pctModels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pctModels->setProperty("Tag", QString());
-
-    scrlModels = new QScrollBar(Qt::Horizontal, client);
-    place(scrlModels, "scrlModels", twips(240, 3600, 2415, 255));
-    scrlModels->setRange(0, 11);
     // The picture follows the thumb when it is released, not while it is dragged.
-    scrlModels->setTracking(false);
+    models =
+        new ModelPickerView(client, twips(240, 720, 2415, 2895), ModelPickerView::Follow::Release);
+    pctModels = models->pctModels;
+    scrlModels = models->scrlModels;
+    scrlModels->setGeometry(twips(240, 3600, 2415, 255));
 
     Label3 = label("Label3", QStringLiteral("Top Colour:"), 360, 4080);
     shpTopCol = square("shpTopCol", twips(1560, 4080, 615, 615));
@@ -124,17 +121,13 @@ void CustomLabWindow::buildControls(QWidget* client) {
     cmboBotList->setEditText(BotCollectionFile::ListPlaceholder);
     Label2->setBuddy(cmboBotList);
 
-    pctSwash = new QLabel(client);
-    place(pctSwash, "pctSwash", twips(3930, 3645, 2085, 210));
-    pctSel = new QLabel(client);
-    place(pctSel, "pctSel", twips(3840, 3480, 195, 165));
-    scrlColr = new QScrollBar(Qt::Horizontal, client);
-    place(scrlColr, "scrlColr", twips(3960, 3840, 2055, 255));
-    scrlColr->setRange(0, 220);
-    scrlColr->hide();
-    lblPopArray = new QLabel(QStringLiteral("Populating Colour Array"), client);
-    place(lblPopArray, "lblPopArray", twips(3960, 3240, 2055, 255));
-    lblPopArray->setAlignment(Qt::AlignCenter);
+    fill = new ColourFillGroup(client, twips(3930, 3645, 2085, 210).topLeft());
+    pctSwash = fill->pctSwash;
+    pctSel = fill->pctSel;
+    scrlColr = fill->scrlColr;
+    lblPopArray = fill->lblPopArray;
+    lblPopArray->setGeometry(twips(3960, 3240, 2055, 255));
+    scrlColr->setGeometry(twips(3960, 3840, 2055, 255));
 
     lblHowto = new QLabel(HowtoText, client);
     place(lblHowto, "lblHowto", twips(3360, 5040, 4695, 1095));
@@ -150,7 +143,13 @@ void CustomLabWindow::buildControls(QWidget* client) {
     connect(cmdDelete, &QPushButton::clicked, this, [this] { run([&] { m_lab.deleteBot(); }); });
     connect(txtBotName, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_lab.setBotName(text); });
-    connect(scrlModels, &QScrollBar::valueChanged, this, &CustomLabWindow::modelScrolled);
+    // The picker has taken the new position by now; the editor keeps its Tag.
+    connect(scrlModels, &QScrollBar::valueChanged, this,
+            [this] { m_lab.setModelTag(models->tag()); });
+    connect(cmdTopColourChange, &QPushButton::clicked, this,
+            [this] { ColourSelWindow::open(m_context, m_pick, *this, *this, ColourPick::Top); });
+    connect(cmdBottomColourChange, &QPushButton::clicked, this,
+            [this] { ColourSelWindow::open(m_context, m_pick, *this, *this, ColourPick::Bot); });
 }
 
 QMenuBar* CustomLabWindow::buildMenu() {
@@ -201,21 +200,35 @@ void CustomLabWindow::showLab() {
 }
 
 bool CustomLabWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) populateColourArray();
-    return ToolWindow::event(event);
+    const bool handled = ToolWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        fill->populateColourArray(m_colours, ColourTable::Filler::CustomLab);
+    return handled;
 }
 
-void CustomLabWindow::doPictures(int row) { Q_UNUSED(row); }
+void CustomLabWindow::doPictures(int row) {
+    models->lookup(m_bots.botArray.at(row).botModel, false);
+    m_lab.setModelTag(models->tag());
+}
 
-void CustomLabWindow::modelScrolled(int position) { Q_UNUSED(position); }
-
-void CustomLabWindow::paintColours() {}
+void CustomLabWindow::paintColours() {
+    shpTopCol->paintWith(m_colours.lookup(m_pick.curTopColor));
+    shpBotCol->paintWith(m_colours.lookup(m_pick.curBottomColor));
+}
 
 void CustomLabWindow::resetModelScroll() {
     scrlModels->setValue(0);
     scrlModels->repaint();
 }
 
-void CustomLabWindow::showUnsupportedModel() {}
+void CustomLabWindow::showUnsupportedModel() { models->showPicture(ModelPicker::NotSupported); }
 
-void CustomLabWindow::populateColourArray() {}
+void CustomLabWindow::takeTopColour(const QString& number, QRgb colour) {
+    m_pick.curTopColor = number;
+    shpTopCol->paintWith(colour);
+}
+
+void CustomLabWindow::takeBottomColour(const QString& number, QRgb colour) {
+    m_pick.curBottomColor = number;
+    shpBotCol->paintWith(colour);
+}

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QList>
-#include <QPixmap>
-
+#include "appearance/ColourReceiver.h"
 #include "botlab/BotLab.h"
 #include "botlab/BotLabView.h"
 #include "core/ToolWindow.h"
 
 class QAction;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -17,12 +14,15 @@ class QMenuBar;
 class QPushButton;
 class QScrollBar;
 struct BotTable;
+class ColourFillGroup;
+class ColourSquare;
 class ColourTable;
+class ModelPickerView;
 struct ColourPick;
 
 // The Bot Construction Lab: builds, opens and saves bot collections. The commands are
 // BotLab's; the window turns clicks into its calls and shows its state.
-class CustomLabWindow : public ToolWindow, private BotLabView {
+class CustomLabWindow : public ToolWindow, public ColourReceiver, private BotLabView {
     Q_OBJECT
 public:
     CustomLabWindow(AppContext& context, QWidget* mainWindow, BotTable& bots, ColourTable& colours,
@@ -30,16 +30,20 @@ public:
 
     BotLab& lab() { return m_lab; }
 
+    // The colour selector's pick, opened by the two "Change..." buttons.
+    void takeTopColour(const QString& number, QRgb colour) override;
+    void takeBottomColour(const QString& number, QRgb colour) override;
+
     // Controls, named as the lab names them.
     QLabel* Picture1;
+    ModelPickerView* models;  // pctModels, scrlModels and the pictures imglModels
     QLabel* pctModels;
     QScrollBar* scrlModels;
-    QList<QPixmap> imglModels;
     QLabel* Label3;
-    QFrame* shpTopCol;
+    ColourSquare* shpTopCol;
     QPushButton* cmdTopColourChange;
     QLabel* Label4;
-    QFrame* shpBotCol;
+    ColourSquare* shpBotCol;
     QPushButton* cmdBottomColourChange;
     QLabel* Label1;
     QLineEdit* txtBotName;
@@ -47,6 +51,7 @@ public:
     QPushButton* cmdDelete;
     QLabel* Label2;
     QComboBox* cmboBotList;
+    ColourFillGroup* fill;  // pctSwash, pctSel, scrlColr, lblPopArray
     QLabel* pctSwash;
     QLabel* pctSel;
     QScrollBar* scrlColr;
@@ -75,8 +80,6 @@ private:
     template <typename Command>
     void run(Command command);
     void showLab();
-    void modelScrolled(int position);
-    void populateColourArray();
 
     BotTable& m_bots;
     ColourTable& m_colours;

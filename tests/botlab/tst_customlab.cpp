@@ -9,7 +9,11 @@
 #include <QtTest>
 
 #include "appearance/ColourPick.h"
+#include "appearance/ColourSelWindow.h"
+#include "appearance/ColourSquare.h"
 #include "appearance/ColourTable.h"
+#include "appearance/ModelPicker.h"
+#include "appearance/ModelPickerView.h"
 #include "botlab/BotTable.h"
 #include "botlab/CustomLabWindow.h"
 #include "support/ScriptedPrompts.h"
@@ -43,6 +47,7 @@ struct LabFixture {
         return widget;
     }
     QAction* item(const char* name) { return find<QAction>(name); }
+    ModelPickerView* models() { return window->models; }
     void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     void newBot() { click("cmdNewBot"); }
     void typeName(const QString& name) {
@@ -59,6 +64,9 @@ struct LabFixture {
         return texts;
     }
     int selected() { return find<QComboBox>("cmboBotList")->currentIndex(); }
+    QString tag() { return find<QLabel>("pctModels")->property("Tag").toString(); }
+    int modelPosition() { return find<QScrollBar>("scrlModels")->value(); }
+    QColor square(const char* name) { return find<ColourSquare>(name)->fillColour(); }
     QString nameBox() { return find<QLineEdit>("txtBotName")->text(); }
     // `boxes`: the OK boxes that the reading shows.
     void openFile(const QByteArray& bytes, int boxes = 0) {
@@ -353,6 +361,85 @@ private slots:
         QCOMPARE(f.nameBox(), QString("A"));
         f.newBot();
         QCOMPARE(f.bots.botArray[0].botName, QString("A"));
+    }
+
+    void selectionShowsModelAndColoursAndCommitsTheEditor() {
+        LabFixture f;
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window));
+        QVERIFY(f.colours.arrayPopulated(ColourTable::Filler::CustomLab));
+        QCOMPARE(QColor(f.colours.entry(2)), QColor(215, 56, 21));  // row 10 of the swatch
+        QVERIFY(!f.find<QLabel>("pctSwash")->isVisible());
+        QVERIFY(!f.find<QLabel>("lblPopArray")->isVisible());
+
+        f.openFile(
+            "# TVZ Bot Collection\r\n\r\nbot1 \"Z\" zombie 150 200\r\n"
+            "bot2 \"E\"   \r\nbot3 \"G\" Gordon 999 abc\r\n");
+        QCOMPARE(f.tag(), QString("zombie"));
+        QCOMPARE(f.modelPosition(), 11);
+        QCOMPARE(f.square("shpTopCol"), QColor(f.colours.entry(150)));
+        QCOMPARE(f.square("shpBotCol"), QColor(f.colours.entry(200)));
+
+        // An empty model with the slider away from 0: the slider's return shows "barney".
+        f.pickEntry(1);
+        QCOMPARE(f.tag(), QString("barney"));
+        QCOMPARE(f.modelPosition(), 0);
+        QCOMPARE(f.square("shpTopCol"), QColor(f.colours.entry(0)));
+        QCOMPARE(f.square("shpBotCol"), QColor(f.colours.entry(0)));
+        QCOMPARE(f.bots.botArray[0], (BotEntry{"bot1", "Z", "zombie", "150", "200"}));
+
+        // A model that no picture bears, and colours outside the table: the window stays usable.
+        f.find<QScrollBar>("scrlModels")->setValue(4);
+        f.pickEntry(2);
+        QCOMPARE(f.bots.botArray[1].botModel, QString("gordon"));
+        QCOMPARE(f.tag(), QString());
+        QCOMPARE(f.modelPosition(), 4);
+        QCOMPARE(f.pick.curTopColor, QString("999"));
+        QVERIFY(f.find<ColourSquare>("shpTopCol")->isPainted());
+
+        // New Bot shows the empty row of the new entry and puts the slider at 0.
+        f.newBot();
+        QCOMPARE(f.bots.botArray[2], (BotEntry{"bot3", "G", "", "999", "abc"}));
+        QCOMPARE(f.modelPosition(), 0);
+        QCOMPARE(f.tag(), QString("barney"));
+
+        // New Bot Collection: picture 13 on show, the Tag as the selection left it.
+        f.find<QScrollBar>("scrlModels")->setValue(6);
+        QCOMPARE(f.tag(), QString("hgrunt"));
+        f.item("itmNewCol")->trigger();
+        QCOMPARE(f.models()->picker().picture(), ModelPicker::NotSupported);
+        QCOMPARE(f.bots.botArray[0], BotEntry{});
+    }
+
+    void changeButtonsHandTheSelectorsPickToTheLab() {
+        LabFixture f;
+        f.newBot();
+        f.click("cmdBottomColourChange");
+        auto* selector =
+            qobject_cast<ColourSelWindow*>(f.test.context.windows.openWindows().last());
+        QVERIFY(selector);
+        QCOMPARE(f.pick.colorTarget, QString("Bot"));
+        selector->scrlColr->setValue(150);
+        QTest::mouseClick(selector->cmdSelCol, Qt::LeftButton);
+        QCOMPARE(f.pick.curBottomColor, QString("150"));
+        QVERIFY(f.find<ColourSquare>("shpBotCol")->isPainted());
+        // The pick reaches the row at the next commit.
+        QCOMPARE(f.bots.botArray[0].botBottomColor, QString());
+        f.newBot();
+        QCOMPARE(f.bots.botArray[0].botBottomColor, QString("150"));
+    }
+
+    void secondOpeningDoesNotFillAgain() {
+        LabFixture f;
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window));
+        f.colours.setEntry(5, qRgb(1, 2, 3));
+        f.window->close();
+        f.open();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window));
+        QCOMPARE(f.colours.entry(5), qRgb(1, 2, 3));
+        QVERIFY(!f.find<QLabel>("pctSel")->isVisible());
     }
 };
 
