@@ -1,6 +1,234 @@
 #include "botlab/CustomLabWindow.h"
 
-CustomLabWindow::CustomLabWindow(AppContext& context, QWidget* mainWindow, BotTable&, ColourTable&,
-                                 ColourPick&)
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "appearance/ColourFillGroup.h"
+#include "appearance/ColourPick.h"
+#include "appearance/ColourSelWindow.h"
+#include "appearance/ColourSquare.h"
+#include "appearance/ColourTable.h"
+#include "appearance/ModelPicker.h"
+#include "appearance/ModelPickerView.h"
+#include "assets/Pictures.h"
+#include "botlab/BotCollectionFile.h"
+#include "botlab/BotTable.h"
+#include "core/AppContext.h"
+
+namespace {
+// Places are in twips, 15 to a pixel.
+QRect twips(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+const QString HowtoText = QStringLiteral(
+    "Welcome to the Bot Customisation Lab.  This module allows you to create collections of "
+    "bots, and customise their names, models, and colours.  Once you have saved a bot "
+    "collection, you can tell the launcher to use it when you run the game; the bots you add "
+    "then will come from your own customised collection.");
+}  // namespace
+
+CustomLabWindow::CustomLabWindow(AppContext& context, QWidget* mainWindow, BotTable& bots,
+                                 ColourTable& colours, ColourPick& pick)
     : ToolWindow(context, mainWindow, QStringLiteral("frmCustomLab"),
-                 QStringLiteral("Bot Construction Lab")) {}
+                 QStringLiteral("Bot Construction Lab")),
+      m_bots(bots),
+      m_colours(colours),
+      m_pick(pick),
+      m_lab(context, bots, pick) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* client = new QWidget(this);
+    client->setFixedSize(twips(0, 0, 8835, 6420).size());
+    // The places were laid out for small 8-point captions.
+    QFont font = client->font();
+    font.setPointSize(8);
+    client->setFont(font);
+    layout->addWidget(client);
+    buildControls(client);
+    layout->setMenuBar(buildMenu());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_lab.setView(this);
+    m_lab.load();
+}
+
+void CustomLabWindow::buildControls(QWidget* client) {
+    auto place = [](QWidget* widget, const char* name, QRect rect) {
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setGeometry(rect);
+    };
+    auto label = [&](const char* name, const QString& caption, int left, int top) {
+        auto* l = new QLabel(caption, client);
+        place(l, name, QRect(QPoint(left / 15, top / 15), l->sizeHint()));
+        return l;
+    };
+    auto button = [&](const char* name, const QString& caption, QRect rect) {
+        auto* b = new QPushButton(caption, client);
+        place(b, name, rect);
+        return b;
+    };
+    auto square = [&](const char* name, QRect rect) {
+        auto* f = new ColourSquare(client);
+        place(f, name, rect);
+        return f;
+    };
+
+    Picture1 = new QLabel(client);
+    place(Picture1, "Picture1", twips(120, 120, 4545, 570));
+    Picture1->setPixmap(
+        Pictures::lettering(QStringLiteral("Bot Construction Lab"), QSize(303, 38)));
+
+    // The picture follows the thumb when it is released, not while it is dragged.
+    models =
+        new ModelPickerView(client, twips(240, 720, 2415, 2895), ModelPickerView::Follow::Release);
+    pctModels = models->pctModels;
+    scrlModels = models->scrlModels;
+    scrlModels->setGeometry(twips(240, 3600, 2415, 255));
+
+    Label3 = label("Label3", QStringLiteral("Top Colour:"), 360, 4080);
+    shpTopCol = square("shpTopCol", twips(1560, 4080, 615, 615));
+    cmdTopColourChange = button("cmdTopColourChange", QStringLiteral("Change..."),
+                                QRect(360 / 15, 4320 / 15, 65, 23));
+    Label4 = label("Label4", QStringLiteral("Bottom Colour:"), 360, 5160);
+    shpBotCol = square("shpBotCol", twips(1560, 5160, 615, 615));
+    cmdBottomColourChange = button("cmdBottomColourChange", QStringLiteral("Change..."),
+                                   QRect(360 / 15, 5400 / 15, 65, 23));
+
+    Label1 = label("Label1", QStringLiteral("Name of Bot:"), 3000, 720);
+    txtBotName = new QLineEdit(BotLab::DesignBotName, client);
+    place(txtBotName, "txtBotName", twips(3000, 960, 2175, 285));
+    Label1->setBuddy(txtBotName);
+
+    cmdNewBot = button("cmdNewBot", QStringLiteral("New Bot"), twips(3000, 1440, 1095, 495));
+    cmdDelete = button("cmdDelete", QStringLiteral("Delete Bot"), twips(4320, 1440, 1215, 495));
+
+    Label2 = label("Label2", QStringLiteral("Bot List:"), 5520, 720);
+    cmboBotList = new QComboBox(client);
+    place(cmboBotList, "cmboBotList", twips(5520, 960, 2295, 315));
+    cmboBotList->setEditable(true);
+    // The text field is read by no command; typing in it must not add entries.
+    cmboBotList->setInsertPolicy(QComboBox::NoInsert);
+    cmboBotList->setEditText(BotCollectionFile::ListPlaceholder);
+    Label2->setBuddy(cmboBotList);
+
+    fill = new ColourFillGroup(client, twips(3930, 3645, 2085, 210).topLeft());
+    pctSwash = fill->pctSwash;
+    pctSel = fill->pctSel;
+    scrlColr = fill->scrlColr;
+    lblPopArray = fill->lblPopArray;
+    lblPopArray->setGeometry(twips(3960, 3240, 2055, 255));
+    scrlColr->setGeometry(twips(3960, 3840, 2055, 255));
+
+    lblHowto = new QLabel(HowtoText, client);
+    place(lblHowto, "lblHowto", twips(3360, 5040, 4695, 1095));
+    lblHowto->setWordWrap(true);
+    QFont small = lblHowto->font();
+    small.setPointSize(7);
+    lblHowto->setFont(small);
+    lblHowto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    connect(cmboBotList, &QComboBox::activated, this,
+            [this](int index) { run([&] { m_lab.select(index); }); });
+    connect(cmdNewBot, &QPushButton::clicked, this, [this] { run([&] { m_lab.newBot(); }); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { run([&] { m_lab.deleteBot(); }); });
+    connect(txtBotName, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_lab.setBotName(text); });
+    // The picker has taken the new position by now; the editor keeps its Tag.
+    connect(scrlModels, &QScrollBar::valueChanged, this,
+            [this] { m_lab.setModelTag(models->tag()); });
+    connect(cmdTopColourChange, &QPushButton::clicked, this,
+            [this] { ColourSelWindow::open(m_context, m_pick, *this, *this, ColourPick::Top); });
+    connect(cmdBottomColourChange, &QPushButton::clicked, this,
+            [this] { ColourSelWindow::open(m_context, m_pick, *this, *this, ColourPick::Bot); });
+}
+
+QMenuBar* CustomLabWindow::buildMenu() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    // Menus keep the desktop's colours, not the window's black.
+    bar->setPalette(bar->style()->standardPalette());
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    auto item = [this](const char* name, const QString& caption) {
+        QAction* action = mnuFile->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    itmNewCol = item("itmNewCol", QStringLiteral("&New Bot Collection"));
+    itmOpenColl = item("itmOpenColl", QStringLiteral("&Open Bot Collection"));
+    itmSaveColl = item("itmSaveColl", QStringLiteral("&Save Bot Collection"));
+    itmBrk = mnuFile->addSeparator();
+    itmBrk->setObjectName(QStringLiteral("itmBrk"));
+    itmExit = item("itmExit", QStringLiteral("E&xit to Launcher"));
+
+    connect(itmNewCol, &QAction::triggered, this,
+            [this] { run([&] { m_lab.newBotCollection(); }); });
+    connect(itmOpenColl, &QAction::triggered, this,
+            [this] { run([&] { m_lab.openBotCollection(); }); });
+    connect(itmSaveColl, &QAction::triggered, this,
+            [this] { run([&] { m_lab.saveBotCollection(); }); });
+    connect(itmExit, &QAction::triggered, this, [this] { close(); });
+    return bar;
+}
+
+template <typename Command>
+void CustomLabWindow::run(Command command) {
+    command();
+    showLab();
+}
+
+void CustomLabWindow::showLab() {
+    QStringList shown;
+    for (int i = 0; i < cmboBotList->count(); ++i) shown << cmboBotList->itemText(i);
+    const QSignalBlocker blockList(cmboBotList);
+    if (shown != m_lab.entries()) {
+        cmboBotList->clear();
+        cmboBotList->addItems(m_lab.entries());
+    }
+    cmboBotList->setCurrentIndex(m_lab.selectedIndex());
+    if (txtBotName->text() != m_lab.botName()) txtBotName->setText(m_lab.botName());
+}
+
+bool CustomLabWindow::event(QEvent* event) {
+    const bool handled = ToolWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        fill->populateColourArray(m_colours, ColourTable::Filler::CustomLab);
+    return handled;
+}
+
+void CustomLabWindow::doPictures(int row) {
+    models->lookup(m_bots.botArray.at(row).botModel, false);
+    m_lab.setModelTag(models->tag());
+}
+
+void CustomLabWindow::paintColours() {
+    shpTopCol->paintWith(m_colours.lookup(m_pick.curTopColor));
+    shpBotCol->paintWith(m_colours.lookup(m_pick.curBottomColor));
+}
+
+void CustomLabWindow::resetModelScroll() {
+    scrlModels->setValue(0);
+    scrlModels->repaint();
+}
+
+void CustomLabWindow::showUnsupportedModel() { models->showPicture(ModelPicker::NotSupported); }
+
+void CustomLabWindow::takeTopColour(const QString& number, QRgb colour) {
+    m_pick.curTopColor = number;
+    shpTopCol->paintWith(colour);
+}
+
+void CustomLabWindow::takeBottomColour(const QString& number, QRgb colour) {
+    m_pick.curBottomColor = number;
+    shpBotCol->paintWith(colour);
+}
