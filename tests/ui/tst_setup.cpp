@@ -144,6 +144,13 @@ void TestSetup::unavailableDriveFallsBackToC() {
     QCOMPARE(f.tc.prompts.last().icon, PromptIcon::Information);
     QCOMPARE(f.setup->drvDrive->drive(), QStringLiteral("c:"));
     QCOMPARE(f.setup->dirDirectory->path(), QDir::cleanPath(f.tc.dir.filePath("drive_c")));
+
+    // Chosen in the drive list by the player: the same message and the same way back.
+    f.tc.prompts.answer(PromptAnswer::Ok);
+    emit f.setup->drvDrive->activated(1);
+    QCOMPARE(f.tc.prompts.titles().count("Invalid Drive"), 2);
+    QCOMPARE(f.setup->drvDrive->drive(), QStringLiteral("c:"));
+    QCOMPARE(f.setup->drvDrive->currentIndex(), 0);
 }
 
 void TestSetup::directoryListShowsChainThenSubfolders() {
