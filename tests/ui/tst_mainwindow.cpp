@@ -188,6 +188,8 @@ void TestMainWindow::controlsFollowCatalogue() {
                     if (l->buddy() == edit) label = l;
                 QVERIFY2(label, qPrintable(def.name));
                 QCOMPARE(label->text(), def.caption);
+                // The tip is the box's; only lblNumBots carries one of its own.
+                QCOMPARE(label->toolTip(), def.name == u"txtNumBots" ? def.tooltip : QString());
             }
         }
         // Everything lies inside the page.

@@ -138,7 +138,6 @@ QWidget* MainWindow::makeControl(const QString& name, QWidget* page) {
                 auto* label = new QLabel(def->caption, page);
                 label->setObjectName(QStringLiteral("lbl") + name.mid(3));
                 label->setBuddy(edit);
-                label->setToolTip(def->tooltip);
                 m_labels.insert(name, label);
             }
             widget = edit;
