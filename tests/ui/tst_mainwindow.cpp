@@ -380,6 +380,9 @@ void TestMainWindow::aboutBox() {
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QStringLiteral("About TalvikLauncher"));
     QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 0.2.0"));
+    QCOMPARE(about->lblVersion->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::Button));
+    QVERIFY(!about->lblVersion->autoFillBackground());
     QCOMPARE(about->cmdOK->text(), QStringLiteral("OK"));
     QCOMPARE(about->Picture2->pixmap().size(), QSize(302, 29));
     QVERIFY(!f.main->isEnabled());

@@ -1,5 +1,6 @@
 #include "ui/main/AboutWindow.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +30,10 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* mainWindow)
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // In the desktop's button-face colour, like the labels of the wizard pages.
+    QPalette versionPalette = lblVersion->palette();
+    versionPalette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Button));
+    lblVersion->setPalette(versionPalette);
     lblVersion->setGeometry(184, 72, 121, 15);
     lblVersion->setText(versionText(VersionMajor, VersionMinor, VersionRevision));
 
