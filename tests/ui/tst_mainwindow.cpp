@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,15 @@ struct MainFixture {
     }
 };
 
+// Takes the place of the desktop's document opener and records what it was asked to open.
+class DocumentCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -88,6 +98,7 @@ private slots:
     void fileExit();
     void locateBringsOpenSetupToFront();
     void chooseModelKeepsOnePlayerOptions();
+    void helpContentsOpensProgramText();
     void physicsQuestionsOnSingleZero();
     void limitBoxesThroughWidgets();
     void chatQuestionsCancelled();
@@ -504,6 +515,24 @@ void TestMainWindow::chooseModelKeepsOnePlayerOptions() {
     const int open = int(f.tc.context.windows.openWindows().size());
     f.click("cmdChooseMod");
     QCOMPARE(f.tc.context.windows.openWindows().size(), open);
+    QVERIFY(f.main->isEnabled());
+}
+
+void TestMainWindow::helpContentsOpensProgramText() {
+    MainFixture f;
+    DocumentCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    // Opened from the program's folder, not from wherever the launcher was started.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(f.tc.mkdir("elsewhere"));
+    f.main->itmContents->trigger();
+    QDir::setCurrent(before);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.opened.size(), 1);
+    QCOMPARE(QDir::cleanPath(catcher.opened.first().toLocalFile()),
+             QDir::cleanPath(f.tc.context.programDir + QStringLiteral("/Contents.txt")));
+    // Whatever comes of it, the launcher says nothing.
+    QCOMPARE(f.tc.prompts.records().size(), 0);
     QVERIFY(f.main->isEnabled());
 }
 
