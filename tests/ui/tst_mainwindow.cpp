@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <memory>
@@ -475,19 +474,31 @@ void TestMainWindow::fileExit_data() {
 
 void TestMainWindow::fileExit() {
     QFETCH(bool, yes);
-    MainFixture f;
-    QSignalSpy ended(f.main, &MainWindow::programEndRequested);
-    f.tc.prompts.answer(yes ? PromptAnswer::Yes : PromptAnswer::No);
-    f.main->itmExit->trigger();
-    QCOMPARE(f.tc.prompts.last().title, QStringLiteral("Exit Talvik Launcher"));
-    QCOMPARE(f.tc.prompts.last().text,
-             QStringLiteral("Are you sure you want to quit the launcher?"));
-    QCOMPARE(f.tc.prompts.last().icon, PromptIcon::Exclamation);
-    QCOMPARE(ended.size(), yes ? 1 : 0);
+    // The main window as the splash makes it, in the program's own event loop.
+    TestContext tc;
+    tc.settings.write(SettingsKeys::Misc, SettingsKeys::SetupDone, QStringLiteral("1"));
+    const std::unique_ptr<ProgramState> state = runMain(tc.context);
+    fire(
+        visibleWindow(QStringLiteral("frmSplash"))->findChild<QTimer*>(QStringLiteral("GotoMain")));
+    MainWindow* main = state->mainForm;
+    QVERIFY(main);
+    tc.prompts.answer(yes ? PromptAnswer::Yes : PromptAnswer::No);
+    QTimer::singleShot(0, main, [main] { main->itmExit->trigger(); });
+    // Yes ends the run at once; after No it would go on, so it is ended from here.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    fallback.start(1000);
+    QCOMPARE(QApplication::exec(), yes ? 0 : 1);
+
+    QCOMPARE(tc.prompts.last().title, QStringLiteral("Exit Talvik Launcher"));
+    QCOMPARE(tc.prompts.last().text, QStringLiteral("Are you sure you want to quit the launcher?"));
+    QCOMPARE(tc.prompts.last().icon, PromptIcon::Exclamation);
+    QCOMPARE(tc.prompts.last().buttons, PromptButtons::YesNo);
     // No closing steps: one question, the window as it was, nothing stored.
-    QCOMPARE(f.tc.prompts.records().size(), 1);
-    QVERIFY(f.main->isVisible());
-    QVERIFY(f.tc.settings.read(SettingsKeys::Settings, SettingsKeys::MainLeft).isNull());
+    QCOMPARE(tc.prompts.records().size(), 1);
+    QVERIFY(main->isVisible());
+    QVERIFY(tc.settings.read(SettingsKeys::Settings, SettingsKeys::MainLeft).isNull());
 }
 
 void TestMainWindow::locateBringsOpenSetupToFront() {
