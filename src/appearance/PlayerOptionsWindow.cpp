@@ -96,23 +96,19 @@ void PlayerOptionsWindow::seedPair() {
 
 void PlayerOptionsWindow::doColours() {
     WaitaSecond->stop();
-    // A colour picked before the tick stays: the tick neither takes it back nor repaints it.
-    if (!m_topPicked) m_curTopColor = m_model.topColor;
-    if (!m_bottomPicked) m_curBottomColor = m_model.bottomColor;
+    seedPair();
     if (m_model.bottomColor.isEmpty() || m_model.topColor.isEmpty()) return;
-    if (!m_topPicked) shpTopCol->paintWith(m_colours.lookup(m_curTopColor));
-    if (!m_bottomPicked) shpBotCol->paintWith(m_colours.lookup(m_curBottomColor));
+    shpTopCol->paintWith(m_colours.lookup(m_curTopColor));
+    shpBotCol->paintWith(m_colours.lookup(m_curBottomColor));
 }
 
 void PlayerOptionsWindow::takeTopColour(const QString& number, QRgb colour) {
     m_curTopColor = number;
-    m_topPicked = true;
     shpTopCol->paintWith(colour);
 }
 
 void PlayerOptionsWindow::takeBottomColour(const QString& number, QRgb colour) {
     m_curBottomColor = number;
-    m_bottomPicked = true;
     shpBotCol->paintWith(colour);
 }
 
