@@ -96,6 +96,10 @@ void PlayerOptionsWindow::seedPair() {
 
 void PlayerOptionsWindow::doColours() {
     WaitaSecond->stop();
+    // The squares are painted from a filled table. A window manager may not have made the
+    // window active within the second; then the fill runs now, and the activation later only
+    // hides the progress controls.
+    fill->populateColourArray(m_colours, ColourTable::Filler::PlayerOptions);
     seedPair();
     if (m_model.bottomColor.isEmpty() || m_model.topColor.isEmpty()) return;
     shpTopCol->paintWith(m_colours.lookup(m_curTopColor));

@@ -275,6 +275,19 @@ private slots:
         QCOMPARE(second->shpTopCol->fillColour(), QColor(215, 56, 21));
     }
 
+    // A window that has not become active by the tick still paints from a filled table.
+    void tickFillsWhenNotYetActivated() {
+        model->topColor = QStringLiteral("2");
+        model->bottomColor = QStringLiteral("200");
+        auto* window = new PlayerOptionsWindow(test->context, *model, table, pick);
+        tick(window);
+        QVERIFY(table.arrayPopulated(ColourTable::Filler::PlayerOptions));
+        QCOMPARE(window->shpTopCol->fillColour(), QColor(215, 43, 21));
+        QCOMPARE(window->shpBotCol->fillColour(), QColor(134, 21, 215));
+        QVERIFY(window->fill->pctSwash->isHidden() && window->fill->lblPopArray->isHidden());
+        delete window;
+    }
+
     void realActivationFills() {
         auto window = choose(QString(), QString(), QString());
         Q_UNUSED(window);
