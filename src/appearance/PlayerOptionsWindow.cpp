@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -99,7 +100,9 @@ void PlayerOptionsWindow::doColours() {
     // The squares are painted from a filled table. A window manager may not have made the
     // window active within the second; then the fill runs now, and the activation later only
     // hides the progress controls.
+    const QPointer<PlayerOptionsWindow> alive(this);
     fill->populateColourArray(m_colours, ColourTable::Filler::PlayerOptions);
+    if (!alive) return;  // the fill lets events run, which may have closed the window
     seedPair();
     if (m_model.bottomColor.isEmpty() || m_model.topColor.isEmpty()) return;
     shpTopCol->paintWith(m_colours.lookup(m_curTopColor));
