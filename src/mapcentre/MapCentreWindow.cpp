@@ -156,9 +156,10 @@ MapCentreWindow::MapCentreWindow(AppContext& context, QWidget* mainWindow)
         showCycle();
     });
     connect(itmOpenCycle, &QAction::triggered, this, [this] {
-        m_centre.openCycle();
-        // The cycle was emptied first, whatever the file held: no entry stays selected.
+        // Open empties the cycle before its dialog shows, so the list is empty behind the
+        // dialog and its boxes, and no entry stays selected whatever the file holds.
         lstSelectedMaps->clear();
+        m_centre.openCycle();
         showCycle();
     });
     connect(itmSaveCycle, &QAction::triggered, this, [this] { m_centre.saveCycle(); });
