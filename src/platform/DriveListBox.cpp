@@ -1,11 +1,17 @@
 #include "platform/DriveListBox.h"
 
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 DriveListBox::DriveListBox(const DriveTable& drives, QWidget* parent)
     : QComboBox(parent), m_drives(drives) {
-    for (const DriveTable::Drive& d : drives.drives())
-        addItem(QStringLiteral("%1: [%2]").arg(d.letter, d.root), QVariant(d.letter));
+    // The letter with the name of the folder it stands for, as a volume label would read.
+    for (const DriveTable::Drive& d : drives.drives()) {
+        const QString label = QFileInfo(d.root).fileName();
+        addItem(QStringLiteral("%1: [%2]").arg(d.letter, label.isEmpty() ? d.root : label),
+                QVariant(d.letter));
+        setItemData(count() - 1, d.root, Qt::ToolTipRole);
+    }
     if (!drives.drives().isEmpty()) m_letter = drives.drives().constFirst().letter;
     connect(this, &QComboBox::activated, this,
             [this](int index) { setDrive(itemData(index).toChar()); });

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include "config/Catalogue.h"
 #include "core/NumberText.h"
 #include "core/SettingsKeys.h"
+#include "core/ToolWindow.h"
 #include "support/TestFiles.h"
 #include "ui/UiTestSupport.h"
 #include "ui/main/AboutWindow.h"
@@ -72,6 +74,8 @@ private slots:
     void splashOpensMainWindowOnce();
     void controlsFollowCatalogue();
     void menusAndToolbar();
+    void commandsReachTheirDialogs_data();
+    void commandsReachTheirDialogs();
     void nextAndPrevious();
     void runButtonStaysVisible();
     void toolWindowDisablesMain_data();
@@ -137,7 +141,15 @@ void TestMainWindow::splashOpensMainWindowOnce() {
     QCOMPARE(timer->interval(), 2000);
     QVERIFY(timer->isActive());
 
+    // The main window is made and loaded while the splash is up, and shown after it has gone.
+    bool madeBeforeSplashClosed = false, shownBeforeSplashClosed = true;
+    connect(splash, &ToolWindow::closed, splash, [&] {
+        madeBeforeSplashClosed = state->mainForm;
+        shownBeforeSplashClosed = state->mainForm && state->mainForm->isVisible();
+    });
     fire(timer);
+    QVERIFY(madeBeforeSplashClosed);
+    QVERIFY(!shownBeforeSplashClosed);
     QVERIFY(state->mainForm);
     QVERIFY(!splash->isVisible());
     QVERIFY(state->mainForm->isVisible());
@@ -226,6 +238,58 @@ void TestMainWindow::menusAndToolbar() {
     QCOMPARE(keys, (QStringList{"New Talvik Configuration", "Open a Talvik Configuration",
                                 "Save the Current Talvik Configuration"}));
     QCOMPARE(f.main->tbToolBar->height(), 420 / 15);
+}
+
+void TestMainWindow::commandsReachTheirDialogs_data() {
+    QTest::addColumn<QString>("trigger");  // toolbar button, menu item or page button
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("folder");  // below the program folder
+    const int open = int(ScriptedPrompts::Kind::OpenFile),
+              save = int(ScriptedPrompts::Kind::SaveFile);
+    QTest::newRow("toolbar Open") << "tbOpen" << open << QString() << "";
+    QTest::newRow("toolbar Save") << "tbSave" << save << QString() << "";
+    QTest::newRow("File > Open") << "itmOpenConfig" << open << QString() << "";
+    QTest::newRow("File > Save") << "itmSaveConfig" << save << QString() << "";
+    QTest::newRow("bot file") << "cmdSelectBotCFG" << open << "Talvik Config Files (*.cfg)|*.cfg"
+                              << "";
+    QTest::newRow("chat file") << "cmdSelectBotChat" << open << "Talvik Config Files (*.cfg)|*.cfg"
+                               << "";
+    QTest::newRow("map cycle") << "cmdChooseCyc" << open << "Map Cycle Files (*.txt)|*.txt"
+                               << "MapCycs";
+}
+
+void TestMainWindow::commandsReachTheirDialogs() {
+    QFETCH(QString, trigger);
+    QFETCH(int, kind);
+    QFETCH(QString, filter);
+    QFETCH(QString, folder);
+    MainFixture f;
+    f.tc.settings.write(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation, f.tc.mkdir("mod"));
+    ConfigModel& model = f.state.model;
+    model.setChecked(QStringLiteral("chkUseBotCFG"), true);
+    model.setChecked(QStringLiteral("chkExternalChat"), true);
+    f.tc.prompts.cancelFile();
+    if (trigger.startsWith(u"tb")) {
+        QAction* action = f.main->tbToolBar->findChild<QAction*>(trigger);
+        QVERIFY(action);
+        QTest::mouseClick(f.main->tbToolBar->widgetForAction(action), Qt::LeftButton);
+    } else if (trigger.startsWith(u"itm")) {
+        f.main->findChild<QAction*>(trigger)->trigger();
+    } else {
+        f.goTo(int(f.main->pages().indexOf(f.main->control(trigger)->parentWidget())));
+        f.click(qPrintable(trigger));
+    }
+    // Cancel ends the command silently and changes nothing.
+    QCOMPARE(f.tc.prompts.records().size(), 1);
+    QCOMPARE(int(f.tc.prompts.last().kind), kind);
+    if (!filter.isEmpty()) QCOMPARE(f.tc.prompts.last().file.filter, filter);
+    if (!folder.isEmpty())
+        QCOMPARE(QDir::cleanPath(f.tc.prompts.last().file.initialFolder),
+                 QDir::cleanPath(f.tc.context.programPath(folder)));
+    QCOMPARE(model.botCfgFile, QStringLiteral("bots.cfg"));
+    QCOMPARE(f.main->windowTitle(), QStringLiteral("Talvik Launcher - default.cfg"));
+    QVERIFY(f.main->isEnabled());
 }
 
 void TestMainWindow::nextAndPrevious() {
@@ -354,12 +418,17 @@ void TestMainWindow::closingSteps() {
     QPointer<QWidget> options =
         qobject_cast<QWidget*>(f.tc.context.windows.openWindows().constLast());
     QVERIFY(options && options->isVisible() && options != f.main);
+    qsizetype askedWhenOptionsClosed = -1;
+    connect(qobject_cast<ToolWindow*>(options.data()), &ToolWindow::closed, f.main,
+            [&] { askedWhenOptionsClosed = f.tc.prompts.records().size(); });
     if (minimised) f.main->showMinimized();
     const QRect frame = f.main->frameGeometry();
 
     f.tc.prompts.answer(yes ? PromptAnswer::Yes : PromptAnswer::No);
     QCOMPARE(f.main->close(), yes);
     QVERIFY(!options || !options->isVisible());
+    // Closed before the question was asked, and it stays closed after a No.
+    QCOMPARE(askedWhenOptionsClosed, 0);
     QCOMPARE(f.tc.prompts.records().size(), 1);
     const auto& quit = f.tc.prompts.last();
     QCOMPARE(quit.title, QStringLiteral("Exit Talvik Launcher"));

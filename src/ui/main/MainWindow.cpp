@@ -174,7 +174,11 @@ void MainWindow::refresh(const QString& name) {
 }
 
 void MainWindow::place(const QString& name, int x, int y, int w, int h) {
-    m_controls.value(name)->setGeometry(x, y, w, h);
+    QWidget* widget = m_controls.value(name);
+    // A check box or option is no wider than its caption, so that all of it reacts to a click.
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+        w = std::min(w, widget->sizeHint().width());
+    widget->setGeometry(x, y, w, h);
 }
 
 void MainWindow::placeBox(const QString& name, int x, int y, int labelWidth, int boxWidth) {
