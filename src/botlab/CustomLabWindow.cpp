@@ -104,6 +104,14 @@ void CustomLabWindow::buildControls(QWidget* client) {
     cmdBottomColourChange = button("cmdBottomColourChange", QStringLiteral("Change..."),
                                    QRect(360 / 15, 5400 / 15, 65, 23));
 
+    // The captions must end before the squares that stand right of them.
+    for (QLabel* caption : {Label3, Label4}) {
+        QFont smaller = caption->font();
+        smaller.setPointSizeF(7.5);
+        caption->setFont(smaller);
+        caption->resize(caption->sizeHint());
+    }
+
     Label1 = label("Label1", QStringLiteral("Name of Bot:"), 3000, 720);
     txtBotName = new QLineEdit(BotLab::DesignBotName, client);
     place(txtBotName, "txtBotName", twips(3000, 960, 2175, 285));

@@ -97,6 +97,11 @@ private slots:
         QCOMPARE(l.prompts().last().file.fileName, target);
         QCOMPARE(l.bots.botArray[1].botName, QString("Changed"));
         QCOMPARE(TestFiles::read(target), FredAndBigAl);
+
+        // A folder that does not exist: the error box, and nothing written.
+        l.prompts().chooseFile(l.test.dir.filePath("none/x.cfg")).answer(PromptAnswer::Ok);
+        l.lab.saveBotCollection();
+        QCOMPARE(l.prompts().last().text, l.oops(76));
         QCOMPARE(l.prompts().pending(), 0);
     }
 
