@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPalette>
+#include <QShowEvent>
 
 #include "assets/Pictures.h"
 #include "core/AppContext.h"
@@ -23,6 +24,13 @@ void ToolWindow::applyLauncherLook(QWidget* window) {
     palette.setColor(QPalette::WindowText, QColor(240, 240, 240));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+void ToolWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A new window takes the focus, also where no window manager hands it over: the colour
+    // table fill waits for the window's activation.
+    if (!event->spontaneous()) activateWindow();
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     AppContext& m_context;
     QPointer<QWidget> m_mainWindow;
