@@ -36,8 +36,8 @@ private slots:
     void writeTextIsLatin1WithQuestionMarks() {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.txt");
-        TextFile::writeText(path, QStringLiteral("\u00e9\u20ac\r\n"));
-        QCOMPARE(TestFiles::read(path), QByteArray("\xe9?\r\n"));
+        TextFile::writeText(path, QStringLiteral("\u00e9\u20ac\U0001F600x\r\n"));
+        QCOMPARE(TestFiles::read(path), QByteArray("\xe9??x\r\n"));
     }
 
     void readErrors_data() {
