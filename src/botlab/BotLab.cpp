@@ -8,6 +8,7 @@
 #include "botlab/BotTable.h"
 #include "core/AppContext.h"
 #include "core/FileType.h"
+#include "core/MissingFile.h"
 #include "core/NumberText.h"
 #include "platform/LauncherError.h"
 #include "platform/TextFile.h"
@@ -24,9 +25,6 @@ const QString NotCollectionText = QStringLiteral(
     "one made with a previous version of the launcher, you may continue.  If it "
     "is not, the program may crash.\r\n"
     "Do you wish to continue?");
-const QString NotFoundTitle = QStringLiteral("File Does Not Exist");
-const QString NotFoundText =
-    QStringLiteral("This file does not exist.  Please enter another filename.");
 }  // namespace
 
 BotLab::BotLab(AppContext& context, BotTable& bots, ColourPick& pick)
@@ -198,8 +196,7 @@ void BotLab::populateList() {
             return;
         } catch (const LauncherError& error) {
             if (error.number == ErrorNumber::FileNotFound) {
-                m_context.prompts.message(NotFoundTitle, NotFoundText, PromptIcon::Information,
-                                          PromptButtons::Ok);
+                MissingFile::tell(m_context.prompts);
                 continue;
             }
             // The editor still shows the collection before the Open; it must not write that

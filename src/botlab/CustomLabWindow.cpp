@@ -161,10 +161,7 @@ void CustomLabWindow::buildControls(QWidget* client) {
 }
 
 QMenuBar* CustomLabWindow::buildMenu() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("menuBar"));
-    // Menus keep the desktop's colours, not the window's black.
-    bar->setPalette(bar->style()->standardPalette());
+    QMenuBar* bar = desktopMenuBar(this);
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     auto item = [this](const char* name, const QString& caption) {
