@@ -200,10 +200,13 @@ void BotLab::populateList() {
                 continue;
             }
             // The editor still shows the collection before the Open; it must not write that
-            // into a row read from the file. It shows row 0 instead, no entry selected.
+            // into a row read from the file. Once a row has been read it shows row 0 instead,
+            // no entry selected. A cancel or a failure before any bot keeps the editor as it was.
             m_selected = -1;
-            showRow(0);
-            m_bots.lastBotIndex = 0;
+            if (!m_entries.isEmpty()) {
+                showRow(0);
+                m_bots.lastBotIndex = 0;
+            }
             m_context.reportError(error);
             return;
         }
