@@ -124,8 +124,11 @@ void CustomLabWindow::buildControls(QWidget* client) {
     cmboBotList = new QComboBox(client);
     place(cmboBotList, "cmboBotList", twips(5520, 960, 2295, 315));
     cmboBotList->setEditable(true);
-    // The text field is read by no command; typing in it must not add entries.
+    // The text field is read by no command: typing in it adds no entry, and typing or
+    // completing an entry's text and leaving the field selects nothing.
     cmboBotList->setInsertPolicy(QComboBox::NoInsert);
+    cmboBotList->setCompleter(nullptr);
+    disconnect(cmboBotList->lineEdit(), &QLineEdit::editingFinished, cmboBotList, nullptr);
     cmboBotList->setEditText(BotCollectionFile::ListPlaceholder);
     Label2->setBuddy(cmboBotList);
 
