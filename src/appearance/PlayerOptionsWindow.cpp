@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -96,23 +97,25 @@ void PlayerOptionsWindow::seedPair() {
 
 void PlayerOptionsWindow::doColours() {
     WaitaSecond->stop();
-    // A colour picked before the tick stays: the tick neither takes it back nor repaints it.
-    if (!m_topPicked) m_curTopColor = m_model.topColor;
-    if (!m_bottomPicked) m_curBottomColor = m_model.bottomColor;
+    // The squares are painted from a filled table. A window manager may not have made the
+    // window active within the second; then the fill runs now, and the activation later only
+    // hides the progress controls.
+    const QPointer<PlayerOptionsWindow> alive(this);
+    fill->populateColourArray(m_colours, ColourTable::Filler::PlayerOptions);
+    if (!alive) return;  // the fill lets events run, which may have closed the window
+    seedPair();
     if (m_model.bottomColor.isEmpty() || m_model.topColor.isEmpty()) return;
-    if (!m_topPicked) shpTopCol->paintWith(m_colours.lookup(m_curTopColor));
-    if (!m_bottomPicked) shpBotCol->paintWith(m_colours.lookup(m_curBottomColor));
+    shpTopCol->paintWith(m_colours.lookup(m_curTopColor));
+    shpBotCol->paintWith(m_colours.lookup(m_curBottomColor));
 }
 
 void PlayerOptionsWindow::takeTopColour(const QString& number, QRgb colour) {
     m_curTopColor = number;
-    m_topPicked = true;
     shpTopCol->paintWith(colour);
 }
 
 void PlayerOptionsWindow::takeBottomColour(const QString& number, QRgb colour) {
     m_curBottomColor = number;
-    m_bottomPicked = true;
     shpBotCol->paintWith(colour);
 }
 

@@ -55,6 +55,4 @@ private:
     ColourPick& m_pick;
     QString m_curTopColor;
     QString m_curBottomColor;
-    bool m_topPicked = false;
-    bool m_bottomPicked = false;
 };

@@ -8,6 +8,7 @@
 #include "botlab/BotTable.h"
 #include "core/AppContext.h"
 #include "core/FileType.h"
+#include "core/MissingFile.h"
 #include "core/NumberText.h"
 #include "platform/LauncherError.h"
 #include "platform/TextFile.h"
@@ -24,9 +25,6 @@ const QString NotCollectionText = QStringLiteral(
     "one made with a previous version of the launcher, you may continue.  If it "
     "is not, the program may crash.\r\n"
     "Do you wish to continue?");
-const QString NotFoundTitle = QStringLiteral("File Does Not Exist");
-const QString NotFoundText =
-    QStringLiteral("This file does not exist.  Please enter another filename.");
 }  // namespace
 
 BotLab::BotLab(AppContext& context, BotTable& bots, ColourPick& pick)
@@ -198,15 +196,17 @@ void BotLab::populateList() {
             return;
         } catch (const LauncherError& error) {
             if (error.number == ErrorNumber::FileNotFound) {
-                m_context.prompts.message(NotFoundTitle, NotFoundText, PromptIcon::Information,
-                                          PromptButtons::Ok);
+                MissingFile::tell(m_context.prompts);
                 continue;
             }
             // The editor still shows the collection before the Open; it must not write that
-            // into a row read from the file. It shows row 0 instead, no entry selected.
+            // into a row read from the file. Once a row has been read it shows row 0 instead,
+            // no entry selected. A cancel or a failure before any bot keeps the editor as it was.
             m_selected = -1;
-            showRow(0);
-            m_bots.lastBotIndex = 0;
+            if (!m_entries.isEmpty()) {
+                showRow(0);
+                m_bots.lastBotIndex = 0;
+            }
             m_context.reportError(error);
             return;
         }

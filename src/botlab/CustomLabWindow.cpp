@@ -104,6 +104,14 @@ void CustomLabWindow::buildControls(QWidget* client) {
     cmdBottomColourChange = button("cmdBottomColourChange", QStringLiteral("Change..."),
                                    QRect(360 / 15, 5400 / 15, 65, 23));
 
+    // The captions must end before the squares that stand right of them.
+    for (QLabel* caption : {Label3, Label4}) {
+        QFont smaller = caption->font();
+        smaller.setPointSizeF(7.5);
+        caption->setFont(smaller);
+        caption->resize(caption->sizeHint());
+    }
+
     Label1 = label("Label1", QStringLiteral("Name of Bot:"), 3000, 720);
     txtBotName = new QLineEdit(BotLab::DesignBotName, client);
     place(txtBotName, "txtBotName", twips(3000, 960, 2175, 285));
@@ -116,8 +124,11 @@ void CustomLabWindow::buildControls(QWidget* client) {
     cmboBotList = new QComboBox(client);
     place(cmboBotList, "cmboBotList", twips(5520, 960, 2295, 315));
     cmboBotList->setEditable(true);
-    // The text field is read by no command; typing in it must not add entries.
+    // The text field is read by no command: typing in it adds no entry, and typing or
+    // completing an entry's text and leaving the field selects nothing.
     cmboBotList->setInsertPolicy(QComboBox::NoInsert);
+    cmboBotList->setCompleter(nullptr);
+    disconnect(cmboBotList->lineEdit(), &QLineEdit::editingFinished, cmboBotList, nullptr);
     cmboBotList->setEditText(BotCollectionFile::ListPlaceholder);
     Label2->setBuddy(cmboBotList);
 
@@ -153,10 +164,7 @@ void CustomLabWindow::buildControls(QWidget* client) {
 }
 
 QMenuBar* CustomLabWindow::buildMenu() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("menuBar"));
-    // Menus keep the desktop's colours, not the window's black.
-    bar->setPalette(bar->style()->standardPalette());
+    QMenuBar* bar = desktopMenuBar(this);
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     auto item = [this](const char* name, const QString& caption) {

@@ -94,13 +94,7 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
                  QStringLiteral("Bot Speech Lab")),
       m_lab(context) {
     setFont(layoutFont(font()));
-    menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
-    // The desktop's own menu colours: on the window's black the menu would not be seen.
-    QPalette menuPalette = QApplication::palette();
-    menuPalette.setResolveMask(~QPalette::ResolveMask(0));
-    menuBar->setPalette(menuPalette);
-    menuBar->setAutoFillBackground(true);
+    menuBar = desktopMenuBar(this);
     mnuFile = menuBar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     itmNewChat = mnuFile->addAction(QStringLiteral("&New Chat File"));
@@ -114,14 +108,8 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
     itmExit = mnuFile->addAction(QStringLiteral("E&xit"));
     itmExit->setObjectName(QStringLiteral("itmExit"));
 
-    // The inner area below the menu bar; the controls keep their places when it is resized.
-    auto* area = new QWidget(this);
-    area->setObjectName(QStringLiteral("innerArea"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(area);
+    // The controls keep their places when the window is resized.
+    QWidget* area = addClientArea(menuBar);
 
     Picture1 =
         picture(area, "Picture1", QStringLiteral("Bot Speech Lab"), twips(120, 0, 3465, 570));

@@ -2,14 +2,9 @@
 
 #include "core/AppContext.h"
 #include "core/FileType.h"
+#include "core/MissingFile.h"
 #include "platform/LauncherError.h"
 #include "platform/Prompts.h"
-
-namespace {
-const QString NotFoundTitle = QStringLiteral("File Does Not Exist");
-const QString NotFoundText =
-    QStringLiteral("This file does not exist.  Please enter another filename.");
-}  // namespace
 
 ChatLab::ChatLab(AppContext& context) : m_context(context) {}
 
@@ -68,8 +63,7 @@ void ChatLab::openChatFile() {
                 return;
             } catch (const LauncherError& error) {
                 if (error.number != ErrorNumber::FileNotFound) throw;
-                m_context.prompts.message(NotFoundTitle, NotFoundText, PromptIcon::Information,
-                                          PromptButtons::Ok);
+                MissingFile::tell(m_context.prompts);
             }
         }
     } catch (const LauncherError& error) {

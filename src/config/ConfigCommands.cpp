@@ -5,6 +5,7 @@
 #include "config/ReadDataStr.h"
 #include "core/AppContext.h"
 #include "core/FileType.h"
+#include "core/MissingFile.h"
 #include "platform/LauncherError.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -19,9 +20,6 @@ const QString ConfigCommands::NotConfigText = QStringLiteral(
     "one made with a previous version of the launcher, you may continue.  If it is "
     "not, the program may crash.\r\n"
     "Do you wish to continue?");
-const QString ConfigCommands::NoSuchFileTitle = QStringLiteral("File Does Not Exist");
-const QString ConfigCommands::NoSuchFileText =
-    QStringLiteral("This file does not exist.  Please enter another filename.");
 
 ConfigCommands::ConfigCommands(AppContext& context, ConfigModel& model)
     : m_context(context), m_model(model) {}
@@ -93,8 +91,7 @@ bool ConfigCommands::tryOpen(const QString& path) {
         lines = TextFile::readLines(path);
     } catch (const LauncherError& error) {
         if (error.number != ErrorNumber::FileNotFound) throw;
-        m_context.prompts.message(NoSuchFileTitle, NoSuchFileText, PromptIcon::Information,
-                                  PromptButtons::Ok);
+        MissingFile::tell(m_context.prompts);
         return false;
     }
     // Nothing is blanked first: the file changes only what its lines name.

@@ -31,7 +31,6 @@ public:
     static const QString ConfigFilter;
     static const QString MapCycleFilter;
     static const QString NotConfigTitle, NotConfigText;
-    static const QString NoSuchFileTitle, NoSuchFileText;
 
 private:
     FileDialogRequest configDialog() const;

@@ -60,6 +60,9 @@ bool readsAsNumber(const QString& text, double* value) {
     if (core.isEmpty()) return false;
     const qsizetype length = scanDecimal(core, 0, false);
     if (length != core.size()) return false;
+    // A number beyond the range of a double stays the text it is: as number text it would
+    // come out as 0.
+    if (std::isinf(core.toDouble())) return false;
     if (value) *value = toDouble(core);
     return true;
 }

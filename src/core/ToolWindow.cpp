@@ -1,7 +1,11 @@
 #include "core/ToolWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QPalette>
+#include <QShowEvent>
+#include <QVBoxLayout>
 
 #include "assets/Pictures.h"
 #include "core/AppContext.h"
@@ -23,6 +27,34 @@ void ToolWindow::applyLauncherLook(QWidget* window) {
     palette.setColor(QPalette::WindowText, QColor(240, 240, 240));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+QMenuBar* ToolWindow::desktopMenuBar(QWidget* parent) {
+    auto* bar = new QMenuBar(parent);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    QPalette palette = QApplication::palette();
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    bar->setPalette(palette);
+    bar->setAutoFillBackground(true);
+    return bar;
+}
+
+QWidget* ToolWindow::addClientArea(QMenuBar* menuBar) {
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("innerArea"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(area);
+    return area;
+}
+
+void ToolWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A new window takes the focus, also where no window manager hands it over: the colour
+    // table fill waits for the window's activation.
+    if (!event->spontaneous()) activateWindow();
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

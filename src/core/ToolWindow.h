@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMenuBar;
+
 struct AppContext;
 
 // A top-level window of the launcher that is recorded in the window list and, when it is a
@@ -17,12 +19,18 @@ public:
 
     // Black background and light text, the look of every launcher window.
     static void applyLauncherLook(QWidget* window);
+    // A menu bar in the desktop's colours (on the black window its captions would not be
+    // seen), objectName "menuBar".
+    static QMenuBar* desktopMenuBar(QWidget* parent);
 
 signals:
     void closed();
 
 protected:
+    // Puts `menuBar` above a new inner area for the controls and returns the area.
+    QWidget* addClientArea(QMenuBar* menuBar);
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     AppContext& m_context;
     QPointer<QWidget> m_mainWindow;

@@ -3,16 +3,11 @@
 #include <QDir>
 
 #include "core/AppContext.h"
+#include "core/MissingFile.h"
 #include "mapcentre/MapCycleFile.h"
 #include "platform/LauncherError.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
-
-namespace {
-const QString NotFoundTitle = QStringLiteral("File Does Not Exist");
-const QString NotFoundText =
-    QStringLiteral("This file does not exist.  Please enter another filename.");
-}  // namespace
 
 MapCentre::MapCentre(AppContext& context)
     : m_context(context), m_maps(listMaps(context.modDir(false))) {}
@@ -66,8 +61,7 @@ void MapCentre::openCycle() {
                 return;
             } catch (const LauncherError& error) {
                 if (error.number != ErrorNumber::FileNotFound) throw;
-                m_context.prompts.message(NotFoundTitle, NotFoundText, PromptIcon::Information,
-                                          PromptButtons::Ok);
+                MissingFile::tell(m_context.prompts);
             }
         }
     } catch (const LauncherError& error) {

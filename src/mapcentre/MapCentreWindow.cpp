@@ -82,13 +82,7 @@ MapCentreWindow::MapCentreWindow(AppContext& context, QWidget* mainWindow)
     : ToolWindow(context, mainWindow, QStringLiteral("frmMapCentre"), QStringLiteral("Map Centre")),
       m_centre(context) {
     setFont(layoutFont(font()));
-    menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
-    // The desktop's own menu colours: on the window's black the menu would not be seen.
-    QPalette menuPalette = QApplication::palette();
-    menuPalette.setResolveMask(~QPalette::ResolveMask(0));
-    menuBar->setPalette(menuPalette);
-    menuBar->setAutoFillBackground(true);
+    menuBar = desktopMenuBar(this);
     mnuFile = menuBar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     itmNewCyc = mnuFile->addAction(QStringLiteral("&New Map Cycle"));
@@ -102,13 +96,7 @@ MapCentreWindow::MapCentreWindow(AppContext& context, QWidget* mainWindow)
     itmExit = mnuFile->addAction(QStringLiteral("E&xit"));
     itmExit->setObjectName(QStringLiteral("itmExit"));
 
-    auto* area = new QWidget(this);
-    area->setObjectName(QStringLiteral("innerArea"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(area);
+    QWidget* area = addClientArea(menuBar);
 
     Picture1 = placed<QLabel>(area, "Picture1", twips(240, 0, 4875, 570));
     const QString heading = QStringLiteral("Map Cycle Constructor");
@@ -156,9 +144,10 @@ MapCentreWindow::MapCentreWindow(AppContext& context, QWidget* mainWindow)
         showCycle();
     });
     connect(itmOpenCycle, &QAction::triggered, this, [this] {
-        m_centre.openCycle();
-        // The cycle was emptied first, whatever the file held: no entry stays selected.
+        // Open empties the cycle before its dialog shows, so the list is empty behind the
+        // dialog and its boxes, and no entry stays selected whatever the file holds.
         lstSelectedMaps->clear();
+        m_centre.openCycle();
         showCycle();
     });
     connect(itmSaveCycle, &QAction::triggered, this, [this] { m_centre.saveCycle(); });

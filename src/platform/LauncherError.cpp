@@ -30,6 +30,9 @@ LauncherError LauncherError::fromFile(QFileDevice::FileError error, const QStrin
     if (!info.absoluteDir().exists()) return LauncherError(ErrorNumber::PathNotFound);
     if (info.isDir()) return LauncherError(ErrorNumber::PathFileAccess);
     if (!writing && !info.exists()) return LauncherError(ErrorNumber::FileNotFound);
+    // Before the error kinds: a file that may not be replaced fails as a write error too.
+    if (writing && info.exists() && !info.isWritable())
+        return LauncherError(ErrorNumber::PermissionDenied);
     switch (error) {
         case QFileDevice::PermissionsError: return LauncherError(ErrorNumber::PermissionDenied);
         case QFileDevice::ResourceError: return LauncherError(ErrorNumber::DiskFull);
@@ -38,7 +41,5 @@ LauncherError LauncherError::fromFile(QFileDevice::FileError error, const QStrin
             return LauncherError(ErrorNumber::DiskFull);
         default: break;
     }
-    if (writing && info.exists() && !info.isWritable())
-        return LauncherError(ErrorNumber::PermissionDenied);
     return LauncherError(ErrorNumber::PathFileAccess);
 }

@@ -39,10 +39,12 @@ QStringList readLines(const QString& path) { return splitLines(readBytes(path));
 
 QByteArray encode(const QString& text) {
     QByteArray bytes;
-    bytes.resize(text.size());
+    bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        bytes[i] = c < 256 ? char(c) : '?';
+        bytes += c < 256 ? char(c) : '?';
+        // A character beyond the basic plane is two UTF-16 units but still one "?".
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
     }
     return bytes;
 }

@@ -220,13 +220,28 @@ private slots:
         QCOMPARE(model->playerModel, QStringLiteral("helmet"));
     }
 
-    void pickBeforeTheTickStays() {
-        auto window = choose(QString(), QStringLiteral("3"), QStringLiteral("4"));
+    // The tick seeds the pair from the player's colours whatever was picked before it, and
+    // repaints the squares only when both colours are set.
+    void tickSeedsThePairAgain_data() {
+        QTest::addColumn<QString>("bottom");
+        QTest::addColumn<bool>("repainted");
+        QTest::newRow("both colours set") << "4" << true;
+        QTest::newRow("bottom colour empty") << "" << false;
+    }
+    void tickSeedsThePairAgain() {
+        QFETCH(QString, bottom);
+        QFETCH(bool, repainted);
+        auto window = choose(QString(), QStringLiteral("3"), bottom);
         pickColour(window, window->cmdTopColourChange, 180);
-        tick(window);
         QCOMPARE(window->curTopColor(), QStringLiteral("180"));
-        QCOMPARE(window->shpTopCol->fillColour(), QColor(pick.selColorRGB));
-        QCOMPARE(window->shpBotCol->fillColour(), QColor(table.entry(4)));
+        const QColor picked(pick.selColorRGB);
+        tick(window);
+        QCOMPARE(window->curTopColor(), QStringLiteral("3"));
+        QCOMPARE(window->curBottomColor(), bottom);
+        QCOMPARE(window->shpTopCol->fillColour(), repainted ? QColor(table.entry(3)) : picked);
+        QCOMPARE(window->shpBotCol->isPainted(), repainted);
+        QTest::mouseClick(window->cmdDone, Qt::LeftButton);
+        QCOMPARE(model->topColor, QStringLiteral("3"));
     }
 
     void numbersOutsideTheTableShowItsEnds() {
@@ -258,6 +273,19 @@ private slots:
                 !second->fill->lblPopArray->isVisible());
         tick(second);
         QCOMPARE(second->shpTopCol->fillColour(), QColor(215, 56, 21));
+    }
+
+    // A window that has not become active by the tick still paints from a filled table.
+    void tickFillsWhenNotYetActivated() {
+        model->topColor = QStringLiteral("2");
+        model->bottomColor = QStringLiteral("200");
+        auto* window = new PlayerOptionsWindow(test->context, *model, table, pick);
+        tick(window);
+        QVERIFY(table.arrayPopulated(ColourTable::Filler::PlayerOptions));
+        QCOMPARE(window->shpTopCol->fillColour(), QColor(215, 43, 21));
+        QCOMPARE(window->shpBotCol->fillColour(), QColor(134, 21, 215));
+        QVERIFY(window->fill->pctSwash->isHidden() && window->fill->lblPopArray->isHidden());
+        delete window;
     }
 
     void realActivationFills() {

@@ -97,6 +97,11 @@ private slots:
         QCOMPARE(l.prompts().last().file.fileName, target);
         QCOMPARE(l.bots.botArray[1].botName, QString("Changed"));
         QCOMPARE(TestFiles::read(target), FredAndBigAl);
+
+        // A folder that does not exist: the error box, and nothing written.
+        l.prompts().chooseFile(l.test.dir.filePath("none/x.cfg")).answer(PromptAnswer::Ok);
+        l.lab.saveBotCollection();
+        QCOMPARE(l.prompts().last().text, l.oops(76));
         QCOMPARE(l.prompts().pending(), 0);
     }
 
@@ -294,6 +299,37 @@ private slots:
         QVERIFY(l.lab.entries().isEmpty());
         QCOMPARE(l.lab.selectedIndex(), -1);
         QCOMPARE(l.bots.botArray[0], BotEntry{});
+    }
+
+    // No bot was read: the editor keeps the bot it showed before the Open.
+    void openWithoutBotsLeavesTheEditor_data() {
+        QTest::addColumn<QByteArray>("bytes");  // empty: Cancel in the dialog
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("cancel") << QByteArray() << QStringList{"<open>"};
+        QTest::newRow("no bot in the file")
+            << QByteArray("# TVZ Bot Collection\r\n\r\n") << QStringList{"<open>", "Oops"};
+    }
+    void openWithoutBotsLeavesTheEditor() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, titles);
+        Lab l;
+        l.lab.setBotName("Fred");
+        l.lab.setModelTag("gordon");
+        l.pick.curTopColor = "150";
+        l.pick.curBottomColor = "200";
+        l.bots.lastBotIndex = 2;
+        if (bytes.isEmpty())
+            l.prompts().cancelFile();
+        else
+            l.prompts().chooseFile(l.file("none.cfg", bytes)).answer(PromptAnswer::Ok);
+        l.lab.openBotCollection();
+        QCOMPARE(l.prompts().titles(), titles);
+        QCOMPARE(l.lab.botName(), QString("Fred"));
+        QCOMPARE(l.lab.modelTag(), QString("gordon"));
+        QCOMPARE(l.pick.curTopColor, QString("150"));
+        QCOMPARE(l.pick.curBottomColor, QString("200"));
+        QCOMPARE(l.bots.lastBotIndex, 2);
+        QCOMPARE(l.lab.selectedIndex(), -1);
     }
 
     void headerAfterBotLinesNeedsNoQuestion() {

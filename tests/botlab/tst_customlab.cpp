@@ -337,6 +337,33 @@ private slots:
         QVERIFY(TestFiles::read(target).startsWith("# TVZ Bot Collection\r\n\r\nbot1 \"Zed\" "));
     }
 
+    // Only picking an entry selects it; the list's text field is read by no command.
+    void typingInTheListsTextFieldSelectsNothing() {
+        LabFixture f;
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window));
+        f.newBot();
+        f.newBot();
+        f.typeName("Two");
+        auto* list = f.find<QComboBox>("cmboBotList");
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), "bot1");
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        f.find<QLineEdit>("txtBotName")->setFocus();
+        QCOMPARE(f.entries(), (QStringList{"bot1", "bot2"}));
+        QCOMPARE(f.bots.lastBotIndex, 1);
+        QCOMPARE(f.bots.botArray[1], BotEntry{});
+        QCOMPARE(f.nameBox(), QString("Two"));
+
+        // The arrow keys pick entries as the drop-down does.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(f.bots.lastBotIndex, 0);
+        QCOMPARE(f.bots.botArray[1].botName, QString("Two"));
+        QCOMPARE(f.nameBox(), QString("<Bot Name>"));
+    }
+
     void closeBoxEnablesTheMainWindow() {
         LabFixture f;
         f.window->close();
@@ -427,6 +454,23 @@ private slots:
         QCOMPARE(f.bots.botArray[0].botBottomColor, QString());
         f.newBot();
         QCOMPARE(f.bots.botArray[0].botBottomColor, QString("150"));
+    }
+
+    void hostileFileKeepsTheWindowUsable() {
+        LabFixture f;
+        QByteArray bytes = "# TVZ Bot Collection\r\n" + QByteArray(4 * 1024 * 1024, 'L') + " \"" +
+                           QByteArray(1024 * 1024, 'n') + "\" m 1 2\r\n";
+        for (int i = 0; i < 100000; ++i)
+            bytes += "b" + QByteArray::number(i) + " \"\xff\x01\" m 3 4\r\n";
+        f.openFile(bytes, 1);
+        QCOMPARE(f.entries().size(), 51);
+        QCOMPARE(f.entries().first().size(), 4 * 1024 * 1024);
+        QCOMPARE(f.window->lab().botName().size(), 1024 * 1024);
+        f.pickEntry(50);
+        QCOMPARE(f.nameBox(), QString::fromLatin1("\xff\x01"));
+        f.prompts().answer(PromptAnswer::Yes);
+        f.click("cmdDelete");
+        QCOMPARE(f.entries().size(), 50);
     }
 
     void secondOpeningDoesNotFillAgain() {

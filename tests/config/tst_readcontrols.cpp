@@ -219,6 +219,21 @@ private slots:
         QCOMPARE(lineOf(b.server, "mapcyclefile"), "mapcyclefile mapcycle.txt");
     }
 
+    void aPathWithoutFolderIsOpenedInTheWorkingDirectory() {
+        ConfigFixture f;
+        const QString modDir = f.mkdir("mod");
+        f.settings.write(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation, modDir);
+        TestFiles::write(f.path("work/bots.cfg"), "bot1 Al");
+        TestFiles::write(f.path("program/BotConfigs/bots.cfg"), "not this one");
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(f.path("work")));
+        f.model.setChecked("chkUseBotCFG", true);  // "bots.cfg", the start value
+        Built b = build(f, "Launch", modDir);
+        QDir::setCurrent(before);
+        QCOMPARE(lineOf(b.config, "botcfgfile"), "botcfgfile bots.cfg");
+        QCOMPARE(TestFiles::read(modDir + "/bots.cfg"), QByteArray("bot1 Al\r\n\r\n"));
+    }
+
     void aMissingChosenFileEndsTheBuild() {
         ConfigFixture f;
         const QString modDir = f.mkdir("mod");

@@ -47,6 +47,10 @@ private slots:
         QTest::newRow("point alone") << "." << "\r\nkey .";
         QTest::newRow("hex is text") << "&H10" << "\r\nkey &H10";
         QTest::newRow("path") << "c:\\x\\bots.cfg" << "\r\nkey c:\\x\\bots.cfg";
+        QTest::newRow("too large for a number")
+            << QString(400, '9') << "\r\nkey " + QString(400, '9');
+        QTest::newRow("too small to tell from 0") << "1e-400"
+                                                  << "\r\nkey  0";
     }
     void addLine() {
         QFETCH(QString, value);

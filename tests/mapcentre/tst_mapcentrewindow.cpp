@@ -67,6 +67,21 @@ struct Opened {
 };
 
 const QStringList Maps{"Bounce.bsp", "crossfire.bsp", "stalkyard.bsp"};
+
+// Scripted prompts that note how many entries the cycle list shows while each box is up.
+struct WatchingPrompts : ScriptedPrompts {
+    QListWidget* list = nullptr;
+    QList<int> shown;
+    PromptAnswer message(const QString& title, const QString& text, PromptIcon icon,
+                         PromptButtons buttons, PromptAnswer defaultAnswer) override {
+        shown << list->count();
+        return ScriptedPrompts::message(title, text, icon, buttons, defaultAnswer);
+    }
+    std::optional<QString> openFile(const FileDialogRequest& request) override {
+        shown << list->count();
+        return ScriptedPrompts::openFile(request);
+    }
+};
 }  // namespace
 
 class MapCentreWindowTest : public QObject {
@@ -181,6 +196,28 @@ private slots:
         o.trigger("itmOpenCycle");
         QCOMPARE(o.cycle(), QStringList{});
         QCOMPARE(o.t.prompts.records().size(), 3);
+    }
+
+    // The cycle is emptied before the Open dialog shows, also when it shows again after the
+    // not-found box.
+    void openEmptiesTheListBeforeItsDialog() {
+        Opened o;
+        WatchingPrompts prompts;
+        AppContext context(o.t.settings, prompts, o.t.context.drives, o.t.context.programDir);
+        MapCentreWindow window(context, &o.mainWindow);
+        window.show();
+        prompts.list = window.lstSelectedMaps;
+        QTest::mouseClick(window.cmdAddAllMaps, Qt::LeftButton);
+        window.lstSelectedMaps->setCurrentRow(1);
+        QCOMPARE(window.lstSelectedMaps->count(), 3);
+        const QString cycle = o.t.path("c.txt");
+        TestFiles::write(cycle, "\r\nx.bsp\r\n");
+        prompts.chooseFile(o.t.path("missing.txt")).answer(PromptAnswer::Ok).chooseFile(cycle);
+        window.itmOpenCycle->trigger();
+        QCOMPARE(prompts.pending(), 0);
+        QCOMPARE(prompts.shown, (QList<int>{0, 0, 0}));
+        QCOMPARE(texts(window.lstSelectedMaps), QStringList{"x.bsp"});
+        QVERIFY(window.lstSelectedMaps->selectedItems().isEmpty());
     }
 
     void noMapsFolder_data() {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -36,8 +38,8 @@ private slots:
     void writeTextIsLatin1WithQuestionMarks() {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.txt");
-        TextFile::writeText(path, QStringLiteral("\u00e9\u20ac\r\n"));
-        QCOMPARE(TestFiles::read(path), QByteArray("\xe9?\r\n"));
+        TextFile::writeText(path, QStringLiteral("\u00e9\u20ac\U0001F600x\r\n"));
+        QCOMPARE(TestFiles::read(path), QByteArray("\xe9??x\r\n"));
     }
 
     void readErrors_data() {
@@ -76,6 +78,21 @@ private slots:
         QDir(dir.path()).mkdir("folder");
         QVERIFY_THROWS_EXCEPTION(LauncherError, TextFile::writeText(dir.filePath("folder"), "x"));
         QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
+        QCOMPARE(TestFiles::read(path), QByteArray("old\r\n"));
+    }
+
+    void readOnlyFileIsPermissionDenied() {
+        if (geteuid() == 0) QSKIP("root writes over a read-only file");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("config.cfg");
+        TestFiles::write(path, "old\r\n");
+        QFile::setPermissions(path, QFile::ReadOwner);
+        try {
+            TextFile::writeText(path, "x");
+            QFAIL("no error");
+        } catch (const LauncherError& e) {
+            QCOMPARE(e.number, ErrorNumber::PermissionDenied);
+        }
         QCOMPARE(TestFiles::read(path), QByteArray("old\r\n"));
     }
 
