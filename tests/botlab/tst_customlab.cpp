@@ -364,6 +364,22 @@ private slots:
         QCOMPARE(f.nameBox(), QString("<Bot Name>"));
     }
 
+    // In the lab the model follows the thumb when it is released, and only then reaches the
+    // editor that the next commit stores.
+    void draggedModelCountsWhenReleased() {
+        LabFixture f;
+        f.newBot();
+        auto* slider = f.find<QScrollBar>("scrlModels");
+        slider->setSliderDown(true);
+        slider->setSliderPosition(4);
+        QCOMPARE(f.tag(), QString());
+        QCOMPARE(f.window->lab().modelTag(), QString());
+        slider->setSliderDown(false);
+        QCOMPARE(f.tag(), QString("gordon"));
+        f.newBot();
+        QCOMPARE(f.bots.botArray[0].botModel, QString("gordon"));
+    }
+
     void closeBoxEnablesTheMainWindow() {
         LabFixture f;
         f.window->close();
