@@ -23,13 +23,11 @@
 #include "botlab/BotCollectionFile.h"
 #include "botlab/BotTable.h"
 #include "core/AppContext.h"
+#include "core/WindowLayout.h"
+
+using WindowLayout::twips;
 
 namespace {
-// Places are in twips, 15 to a pixel.
-QRect twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 const QString HowtoText = QStringLiteral(
     "Welcome to the Bot Customisation Lab.  This module allows you to create collections of "
     "bots, and customise their names, models, and colours.  Once you have saved a bot "

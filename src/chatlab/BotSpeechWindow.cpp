@@ -14,75 +14,16 @@
 #include <tuple>
 
 #include "assets/Pictures.h"
+#include "core/WindowLayout.h"
+
+using namespace WindowLayout;
 
 namespace {
-// Places are kept in twips, 15 to a pixel.
-QRect twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
-// The small sans serif that the places were made for; where none of these families is
-// installed, the desktop's own.
-QFont layoutFont(QFont font) {
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
-    font.setPointSize(8);
-    return font;
-}
-
-// Makes the caption of a widget of fixed size fit: the font shrinks by half a point at a time,
-// down to 6 points, while the caption does not fit.
-void shrinkToFit(QWidget* widget, const std::function<bool(const QFontMetrics&)>& fits) {
-    QFont font = widget->font();
-    while (!fits(QFontMetrics(font)) && font.pointSizeF() > 6) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        widget->setFont(font);
-    }
-}
-
-void fitCaption(QPushButton* button) {
-    shrinkToFit(button, [button](const QFontMetrics& metrics) {
-        return metrics.horizontalAdvance(button->text()) <= button->width() - 6;
-    });
-}
-
-void fitCaption(QLabel* label) {
-    shrinkToFit(label, [label](const QFontMetrics& metrics) {
-        return metrics
-                   .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap,
-                                 label->text())
-                   .height() <= label->height();
-    });
-}
-
-template <typename W>
-W* placed(QWidget* parent, const char* name, QRect place) {
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(place);
-    return widget;
-}
-
 QLabel* picture(QWidget* parent, const char* name, const QString& words, QRect place) {
     auto* label = placed<QLabel>(parent, name, place);
     label->setPixmap(Pictures::lettering(words, place.size()));
     label->setAccessibleName(words);
     return label;
-}
-
-// Shows `entries` in `list`. Entries added at the end are appended, so the selection stays;
-// any other change fills the list anew, without a selection.
-void showList(QListWidget* list, const QStringList& entries) {
-    const int shown = list->count();
-    bool prefix = shown <= entries.size();
-    for (int i = 0; prefix && i < shown; ++i) prefix = list->item(i)->text() == entries[i];
-    if (!prefix) {
-        list->clear();
-        list->addItems(entries);
-        return;
-    }
-    list->addItems(entries.mid(shown));
 }
 
 const QString KillHeading = QStringLiteral("Speak on Kill");

@@ -12,67 +12,11 @@
 #include <functional>
 
 #include "assets/Pictures.h"
+#include "core/WindowLayout.h"
+
+using namespace WindowLayout;
 
 namespace {
-// Places are kept in twips, 15 to a pixel.
-QRect twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
-// The small sans serif that the places were made for; where none of these families is
-// installed, the desktop's own.
-QFont layoutFont(QFont font) {
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
-    font.setPointSize(8);
-    return font;
-}
-
-// Makes the caption of a widget of fixed size fit: the font shrinks by half a point at a time,
-// down to 6 points, while the caption does not fit.
-void shrinkToFit(QWidget* widget, const std::function<bool(const QFontMetrics&)>& fits) {
-    QFont font = widget->font();
-    while (!fits(QFontMetrics(font)) && font.pointSizeF() > 6) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        widget->setFont(font);
-    }
-}
-
-void fitCaption(QPushButton* button) {
-    shrinkToFit(button, [button](const QFontMetrics& metrics) {
-        return metrics.horizontalAdvance(button->text()) <= button->width() - 6;
-    });
-}
-
-template <typename W>
-W* placed(QWidget* parent, const char* name, QRect place) {
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(place);
-    return widget;
-}
-
-// The selected row of a list, -1 when none is selected (a current row alone is no choice).
-int selectedRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.constFirst());
-}
-
-// Shows `entries` in `list`. Entries added at the end are appended, so the selection stays;
-// any other change fills the list anew, without a selection.
-void showList(QListWidget* list, const QStringList& entries) {
-    const int shown = list->count();
-    bool prefix = shown <= entries.size();
-    for (int i = 0; prefix && i < shown; ++i) prefix = list->item(i)->text() == entries[i];
-    if (!prefix) {
-        list->clear();
-        list->addItems(entries);
-        return;
-    }
-    list->addItems(entries.mid(shown));
-}
-
 // The window is 7845 x 5430 twips with its frame; this is what is left inside a sizable frame
 // (4 pixels a side), the caption (19) and the menu bar (19).
 constexpr QSize InnerArea(523 - 8, 362 - 8 - 19 - 19);
