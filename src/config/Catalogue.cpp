@@ -7,21 +7,41 @@ using K = ControlKind;
 
 ControlDef check(const char* name, int page, const char* tag, const char* caption,
                  const char* tooltip, bool checked) {
-    return {QString::fromUtf8(name), K::CheckBox, page, QString::fromUtf8(tag),
-            QString::fromUtf8(caption), QString::fromUtf8(tooltip), {}, checked, true};
+    return {QString::fromUtf8(name),
+            K::CheckBox,
+            page,
+            QString::fromUtf8(tag),
+            QString::fromUtf8(caption),
+            QString::fromUtf8(tooltip),
+            {},
+            checked,
+            true};
 }
 
-ControlDef box(const char* name, int page, const char* tag, const char* label,
-               const char* tooltip, const char* text, bool enabled = true) {
-    return {QString::fromUtf8(name), K::TextBox, page, QString::fromUtf8(tag),
-            QString::fromUtf8(label), QString::fromUtf8(tooltip), QString::fromUtf8(text),
-            false, enabled};
+ControlDef box(const char* name, int page, const char* tag, const char* label, const char* tooltip,
+               const char* text, bool enabled = true) {
+    return {QString::fromUtf8(name),
+            K::TextBox,
+            page,
+            QString::fromUtf8(tag),
+            QString::fromUtf8(label),
+            QString::fromUtf8(tooltip),
+            QString::fromUtf8(text),
+            false,
+            enabled};
 }
 
-ControlDef other(ControlKind kind, const char* name, int page, const char* tag,
-                 const char* caption, const char* tooltip, bool checked, bool enabled) {
-    return {QString::fromUtf8(name), kind, page, QString::fromUtf8(tag),
-            QString::fromUtf8(caption), QString::fromUtf8(tooltip), {}, checked, enabled};
+ControlDef other(ControlKind kind, const char* name, int page, const char* tag, const char* caption,
+                 const char* tooltip, bool checked, bool enabled) {
+    return {QString::fromUtf8(name),
+            kind,
+            page,
+            QString::fromUtf8(tag),
+            QString::fromUtf8(caption),
+            QString::fromUtf8(tooltip),
+            {},
+            checked,
+            enabled};
 }
 
 QList<ControlDef> build() {
@@ -29,17 +49,17 @@ QList<ControlDef> build() {
         "When 'Use a Constant Number of Bots' is enabled, type the number here.";
     const char* fragTip = "Do you want the map to change at a specified number of kills?";
     const char* timeTip = "Do you want the map to change at a specified time limit?";
-    const QString angleTip =
-        QStringLiteral("\"Sets whether or not the bot will change\" (I took this out of the bot "
-                       "readme.  I don't know what it means either).");
+    const QString angleTip = QStringLiteral(
+        "\"Sets whether or not the bot will change\" (I took this out of the bot "
+        "readme.  I don't know what it means either).");
     QList<ControlDef> c;
     // Page 2: bot controls.
     c << check("chkConstant", 2, "bot_num", "Use a Constant Number of Bots?",
                "Should the number of bots be constant on every map you play?", false);
     c << box("txtNumBots", 2, "", "Number of Bots", numBotsTip, "7", false);
     c << other(K::Label, "lblNumBots", 2, "", "Number of Bots", numBotsTip, false, false);
-    c << check("chkFOV", 2, "botusefov", "Use FOV?",
-               "Should the bots limit their view to the FOV?", true);
+    c << check("chkFOV", 2, "botusefov", "Use FOV?", "Should the bots limit their view to the FOV?",
+               true);
     c << check("chkWay", 2, "waypoints", "Use Waypoints?",
                "Should the bots use the waypoint system?", true);
     c << check("chkHear", 2, "bothearing", "Use Hearing?",
@@ -161,20 +181,20 @@ const ControlDef* find(const QString& name) {
 
 const QStringList& weaponBoxes() {
     static const QStringList boxes = {
-        QStringLiteral("txtCrowbar"),  QStringLiteral("txtGlock"),    QStringLiteral("txtMagnum"),
-        QStringLiteral("txtMP5"),      QStringLiteral("txtShotgun"),  QStringLiteral("txtCrossbow"),
-        QStringLiteral("txtRPG"),      QStringLiteral("txtGauss"),    QStringLiteral("txtEgon"),
-        QStringLiteral("txtHornet"),   QStringLiteral("txtGrenades"), QStringLiteral("txtSnarks"),
-        QStringLiteral("txtSatchel"),  QStringLiteral("txtTripmine")};
+        QStringLiteral("txtCrowbar"), QStringLiteral("txtGlock"),    QStringLiteral("txtMagnum"),
+        QStringLiteral("txtMP5"),     QStringLiteral("txtShotgun"),  QStringLiteral("txtCrossbow"),
+        QStringLiteral("txtRPG"),     QStringLiteral("txtGauss"),    QStringLiteral("txtEgon"),
+        QStringLiteral("txtHornet"),  QStringLiteral("txtGrenades"), QStringLiteral("txtSnarks"),
+        QStringLiteral("txtSatchel"), QStringLiteral("txtTripmine")};
     return boxes;
 }
 
 const QStringList& pageFrames() {
     static const QStringList frames = {
-        QStringLiteral("frm1Welcome"),   QStringLiteral("frm2BotControls"),
+        QStringLiteral("frm1Welcome"),      QStringLiteral("frm2BotControls"),
         QStringLiteral("frm3BotBehaviour"), QStringLiteral("frm8WeapPri"),
-        QStringLiteral("frm4BotMisc"),   QStringLiteral("frm5GameType"),
-        QStringLiteral("frm6DeathMSet"), QStringLiteral("frm7PlayerOpt")};
+        QStringLiteral("frm4BotMisc"),      QStringLiteral("frm5GameType"),
+        QStringLiteral("frm6DeathMSet"),    QStringLiteral("frm7PlayerOpt")};
     return frames;
 }
 

@@ -9,13 +9,13 @@
 enum class ControlKind { CheckBox, TextBox, Option, Label, Button, Variable };
 
 struct ControlDef {
-    QString name;     // the control's name and objectName, e.g. "chkFOV"
+    QString name;  // the control's name and objectName, e.g. "chkFOV"
     ControlKind kind;
     int page;         // wizard page 1..8 in display order (0: not on a page)
     QString tag;      // configuration key; empty when the control has none
     QString caption;  // check box / option / button caption, or the label of a text box
     QString tooltip;
-    QString text;     // a text box's design text
+    QString text;  // a text box's design text
     bool checked = false;
     bool enabled = true;
 };

@@ -10,20 +10,19 @@ const QString ConfigModel::ChatDeathTitle = QStringLiteral("Chat on Death");
 const QString ConfigModel::ChatDeathPrompt = QStringLiteral(
     "How often would you like the bots to chat when they die? (0.1=Almost Never, 10=Every Time)");
 const QString ConfigModel::ChatKillTitle = QStringLiteral("Chat on Kill");
-const QString ConfigModel::ChatKillPrompt =
-    QStringLiteral("How often would you like the bots to chat when they kill someone? "
-                   "(0.1=Almost Never, 10=Every Time)");
+const QString ConfigModel::ChatKillPrompt = QStringLiteral(
+    "How often would you like the bots to chat when they kill someone? "
+    "(0.1=Almost Never, 10=Every Time)");
 const QString ConfigModel::MsecMinTitle = QStringLiteral("msec_min");
-const QString ConfigModel::MsecMinPrompt =
-    QStringLiteral("Please enter the minimum millisecond value that the physics speed can reach "
-                   "during auto-adjust");
+const QString ConfigModel::MsecMinPrompt = QStringLiteral(
+    "Please enter the minimum millisecond value that the physics speed can reach "
+    "during auto-adjust");
 const QString ConfigModel::MsecMaxTitle = QStringLiteral("msec_max");
-const QString ConfigModel::MsecMaxPrompt =
-    QStringLiteral("Please enter the maximum millisecond value that the physics speed can reach "
-                   "during auto-adjust");
+const QString ConfigModel::MsecMaxPrompt = QStringLiteral(
+    "Please enter the maximum millisecond value that the physics speed can reach "
+    "during auto-adjust");
 
-ConfigModel::ConfigModel(Prompts& prompts, QObject* parent)
-    : QObject(parent), m_prompts(prompts) {
+ConfigModel::ConfigModel(Prompts& prompts, QObject* parent) : QObject(parent), m_prompts(prompts) {
     for (const ControlDef& def : Catalogue::controls())
         m_states.insert(def.name,
                         State{def.kind, def.page, def.tag, def.checked, def.text, def.enabled});

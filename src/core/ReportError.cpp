@@ -9,11 +9,13 @@ QString errorMessageText(const LauncherError& error, const QString& errorReportP
     return QStringLiteral("An error occurred:") + crlf + QStringLiteral("Error Number: ") +
            NumberText::of(error.number) + crlf + QStringLiteral("Error Message: ") +
            error.description + crlf +
-           QStringLiteral("If you experience this error again, please fill in the bug report "
-                          "form at ") +
+           QStringLiteral(
+               "If you experience this error again, please fill in the bug report "
+               "form at ") +
            errorReportPage +
-           QStringLiteral(", giving the error number and description, describing what you were "
-                          "trying to do when the error occurred.");
+           QStringLiteral(
+               ", giving the error number and description, describing what you were "
+               "trying to do when the error occurred.");
 }
 
 void reportError(Prompts& prompts, const LauncherError& error, const QString& errorReportPage) {

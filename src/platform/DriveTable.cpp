@@ -20,8 +20,8 @@ DriveTable DriveTable::system() {
     const QDir devices(prefix + QStringLiteral("/dosdevices"));
     QList<Drive> drives;
     if (devices.exists()) {
-        const QStringList names = devices.entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                    QDir::System, QDir::Name);
+        const QStringList names =
+            devices.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
         for (const QString& name : names) {
             if (name.size() != 2 || name[1] != u':' || !name[0].isLetter()) continue;
             const QFileInfo link(devices.filePath(name));

@@ -10,16 +10,26 @@ LauncherError::LauncherError(int number) : number(number), description(describe(
 
 QString LauncherError::describe(int number) {
     switch (number) {
-        case ErrorNumber::InvalidArgument: return QStringLiteral("Invalid procedure call or argument");
-        case ErrorNumber::BadFileName: return QStringLiteral("Bad file name or number");
-        case ErrorNumber::FileNotFound: return QStringLiteral("File not found");
-        case ErrorNumber::DiskFull: return QStringLiteral("Disk full");
-        case ErrorNumber::PermissionDenied: return QStringLiteral("Permission denied");
-        case ErrorNumber::PathFileAccess: return QStringLiteral("Path/File access error");
-        case ErrorNumber::PathNotFound: return QStringLiteral("Path not found");
-        case ErrorNumber::InvalidPropertyValue: return QStringLiteral("Invalid property value");
-        case ErrorNumber::Cancelled: return QStringLiteral("Cancel was selected.");
-        default: return QStringLiteral("Application-defined or object-defined error");
+        case ErrorNumber::InvalidArgument:
+            return QStringLiteral("Invalid procedure call or argument");
+        case ErrorNumber::BadFileName:
+            return QStringLiteral("Bad file name or number");
+        case ErrorNumber::FileNotFound:
+            return QStringLiteral("File not found");
+        case ErrorNumber::DiskFull:
+            return QStringLiteral("Disk full");
+        case ErrorNumber::PermissionDenied:
+            return QStringLiteral("Permission denied");
+        case ErrorNumber::PathFileAccess:
+            return QStringLiteral("Path/File access error");
+        case ErrorNumber::PathNotFound:
+            return QStringLiteral("Path not found");
+        case ErrorNumber::InvalidPropertyValue:
+            return QStringLiteral("Invalid property value");
+        case ErrorNumber::Cancelled:
+            return QStringLiteral("Cancel was selected.");
+        default:
+            return QStringLiteral("Application-defined or object-defined error");
     }
 }
 
@@ -34,12 +44,15 @@ LauncherError LauncherError::fromFile(QFileDevice::FileError error, const QStrin
     if (writing && info.exists() && !info.isWritable())
         return LauncherError(ErrorNumber::PermissionDenied);
     switch (error) {
-        case QFileDevice::PermissionsError: return LauncherError(ErrorNumber::PermissionDenied);
-        case QFileDevice::ResourceError: return LauncherError(ErrorNumber::DiskFull);
+        case QFileDevice::PermissionsError:
+            return LauncherError(ErrorNumber::PermissionDenied);
+        case QFileDevice::ResourceError:
+            return LauncherError(ErrorNumber::DiskFull);
         case QFileDevice::WriteError:
             // A write that fails once the file is open is almost always a full disk.
             return LauncherError(ErrorNumber::DiskFull);
-        default: break;
+        default:
+            break;
     }
     return LauncherError(ErrorNumber::PathFileAccess);
 }

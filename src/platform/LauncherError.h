@@ -5,15 +5,15 @@
 
 // The error numbers that the error box shows and that the commands react to.
 namespace ErrorNumber {
-constexpr int InvalidArgument = 5;       // invalid procedure call or argument
-constexpr int BadFileName = 52;          // bad file name or number
-constexpr int FileNotFound = 53;         // the Open commands ask again
+constexpr int InvalidArgument = 5;  // invalid procedure call or argument
+constexpr int BadFileName = 52;     // bad file name or number
+constexpr int FileNotFound = 53;    // the Open commands ask again
 constexpr int DiskFull = 61;
 constexpr int PermissionDenied = 70;
-constexpr int PathFileAccess = 75;       // path/file access error
+constexpr int PathFileAccess = 75;  // path/file access error
 constexpr int PathNotFound = 76;
 constexpr int InvalidPropertyValue = 380;
-constexpr int Cancelled = 32755;         // cancel of a file dialog: never shown
+constexpr int Cancelled = 32755;  // cancel of a file dialog: never shown
 }  // namespace ErrorNumber
 
 // A failed step. Thrown where the step fails; each command has one handler that reports it.
@@ -27,6 +27,5 @@ struct LauncherError {
     // The standard description of an error number.
     static QString describe(int number);
     // Maps a failed file operation on `path` to the numbers above.
-    static LauncherError fromFile(QFileDevice::FileError error, const QString& path,
-                                  bool writing);
+    static LauncherError fromFile(QFileDevice::FileError error, const QString& path, bool writing);
 };

@@ -19,9 +19,9 @@ QString qtFileFilter(const QString& filter) {
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString& description = parts[i];
-        entries << (description.contains(u'(') ? description
-                                               : description + QStringLiteral(" (") +
-                                                     parts[i + 1] + u')');
+        entries << (description.contains(u'(')
+                        ? description
+                        : description + QStringLiteral(" (") + parts[i + 1] + u')');
     }
     if (entries.isEmpty()) entries << filter;
     return entries.join(QStringLiteral(";;"));

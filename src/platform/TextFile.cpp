@@ -27,8 +27,7 @@ QStringList splitLines(const QByteArray& bytes) {
 QByteArray readBytes(const QString& path) {
     QFile file(path);
     if (path.isEmpty()) throw LauncherError(ErrorNumber::BadFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw LauncherError::fromFile(file.error(), path, false);
+    if (!file.open(QIODevice::ReadOnly)) throw LauncherError::fromFile(file.error(), path, false);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw LauncherError::fromFile(file.error(), path, false);
@@ -52,14 +51,12 @@ QByteArray encode(const QString& text) {
 void writeBytes(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) throw LauncherError(ErrorNumber::BadFileName);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw LauncherError::fromFile(file.error(), path, true);
+    if (!file.open(QIODevice::WriteOnly)) throw LauncherError::fromFile(file.error(), path, true);
     if (file.write(bytes) != bytes.size()) {
         const auto error = file.error();
         file.cancelWriting();
-        throw LauncherError::fromFile(error == QFileDevice::NoError ? QFileDevice::WriteError
-                                                                    : error,
-                                      path, true);
+        throw LauncherError::fromFile(
+            error == QFileDevice::NoError ? QFileDevice::WriteError : error, path, true);
     }
     if (!file.commit()) throw LauncherError::fromFile(file.error(), path, true);
 }

@@ -35,18 +35,30 @@ private slots:
     void addLine_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("line");
-        QTest::newRow("empty: key alone") << "" << "\r\nkey";
-        QTest::newRow("text 18") << "18" << "\r\nkey  18";
-        QTest::newRow("text -10") << "-10" << "\r\nkey -10";
-        QTest::newRow("text 0.10") << "0.10" << "\r\nkey  .1";
-        QTest::newRow("blanks around a number") << " 5 " << "\r\nkey  5";
-        QTest::newRow("exponent") << "1e2" << "\r\nkey  100";
-        QTest::newRow("word") << "Bob" << "\r\nkey Bob";
-        QTest::newRow("blanks only") << "   " << "\r\nkey    ";
-        QTest::newRow("two points") << "1.2.3" << "\r\nkey 1.2.3";
-        QTest::newRow("point alone") << "." << "\r\nkey .";
-        QTest::newRow("hex is text") << "&H10" << "\r\nkey &H10";
-        QTest::newRow("path") << "c:\\x\\bots.cfg" << "\r\nkey c:\\x\\bots.cfg";
+        QTest::newRow("empty: key alone") << ""
+                                          << "\r\nkey";
+        QTest::newRow("text 18") << "18"
+                                 << "\r\nkey  18";
+        QTest::newRow("text -10") << "-10"
+                                  << "\r\nkey -10";
+        QTest::newRow("text 0.10") << "0.10"
+                                   << "\r\nkey  .1";
+        QTest::newRow("blanks around a number") << " 5 "
+                                                << "\r\nkey  5";
+        QTest::newRow("exponent") << "1e2"
+                                  << "\r\nkey  100";
+        QTest::newRow("word") << "Bob"
+                              << "\r\nkey Bob";
+        QTest::newRow("blanks only") << "   "
+                                     << "\r\nkey    ";
+        QTest::newRow("two points") << "1.2.3"
+                                    << "\r\nkey 1.2.3";
+        QTest::newRow("point alone") << "."
+                                     << "\r\nkey .";
+        QTest::newRow("hex is text") << "&H10"
+                                     << "\r\nkey &H10";
+        QTest::newRow("path") << "c:\\x\\bots.cfg"
+                              << "\r\nkey c:\\x\\bots.cfg";
         QTest::newRow("too large for a number")
             << QString(400, '9') << "\r\nkey " + QString(400, '9');
         QTest::newRow("too small to tell from 0") << "1e-400"
@@ -121,10 +133,12 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("An error occurred:"));
         QCOMPARE(lines[1], QStringLiteral("Error Number:  53"));
         QCOMPARE(lines[2], QStringLiteral("Error Message: File not found"));
-        QCOMPARE(lines[3], QStringLiteral(
-            "If you experience this error again, please fill in the bug report form at "
-            "http://page, giving the error number and description, describing what you were "
-            "trying to do when the error occurred."));
+        QCOMPARE(
+            lines[3],
+            QStringLiteral(
+                "If you experience this error again, please fill in the bug report form at "
+                "http://page, giving the error number and description, describing what you were "
+                "trying to do when the error occurred."));
     }
 
     void reportErrorIsSilentOnCancel() {
@@ -138,10 +152,10 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::newRow("empty") << QByteArray() << "UNKNOWN";
         QTest::newRow("config") << QByteArray("// TVZ Config\r\n\r\nbotfov  90\r\n") << "CONFIG";
-        QTest::newRow("chat on line 5") << QByteArray("a\r\nb\r\nc\r\nd\r\n# TVZ ChatFile")
-                                        << "CHATFILE";
-        QTest::newRow("trailing blank") << QByteArray("a\r\nb\r\nc\r\nd\r\n# TVZ ChatFile ")
-                                        << "UNKNOWN";
+        QTest::newRow("chat on line 5")
+            << QByteArray("a\r\nb\r\nc\r\nd\r\n# TVZ ChatFile") << "CHATFILE";
+        QTest::newRow("trailing blank")
+            << QByteArray("a\r\nb\r\nc\r\nd\r\n# TVZ ChatFile ") << "UNKNOWN";
         QTest::newRow("first header wins")
             << QByteArray("x\r\ny\r\n# TVZ ChatFile\r\n4\r\n5\r\n6\r\n// TVZ Config\r\n")
             << "CHATFILE";

@@ -113,10 +113,14 @@ private slots:
         QTest::addColumn<QString>("resolved");
         QTest::newRow("default mod dir") << "c:\\sierra\\half-life\\talvik"
                                          << "/drives/c/sierra/half-life/talvik";
-        QTest::newRow("upper case letter") << "C:\\x" << "/drives/c/x";
-        QTest::newRow("root") << "d:\\" << "/mnt/d";
-        QTest::newRow("unknown drive kept") << "q:\\x" << "q:\\x";
-        QTest::newRow("plain path kept") << "/home/x\\y" << "/home/x\\y";
+        QTest::newRow("upper case letter") << "C:\\x"
+                                           << "/drives/c/x";
+        QTest::newRow("root") << "d:\\"
+                              << "/mnt/d";
+        QTest::newRow("unknown drive kept") << "q:\\x"
+                                            << "q:\\x";
+        QTest::newRow("plain path kept") << "/home/x\\y"
+                                         << "/home/x\\y";
     }
     void driveTableResolves() {
         QFETCH(QString, path);
@@ -155,10 +159,14 @@ private slots:
     void fileNameOf_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("backslashes") << "c:\\a\\b\\bots.cfg" << "bots.cfg";
-        QTest::newRow("slashes") << "/a/b/x.cfg" << "x.cfg";
-        QTest::newRow("no separator") << "bots.cfg" << "bots.cfg";
-        QTest::newRow("trailing separator") << "/a/" << "";
+        QTest::newRow("backslashes") << "c:\\a\\b\\bots.cfg"
+                                     << "bots.cfg";
+        QTest::newRow("slashes") << "/a/b/x.cfg"
+                                 << "x.cfg";
+        QTest::newRow("no separator") << "bots.cfg"
+                                      << "bots.cfg";
+        QTest::newRow("trailing separator") << "/a/"
+                                            << "";
     }
     void fileNameOf() {
         QFETCH(QString, path);
@@ -186,8 +194,8 @@ private slots:
         QTemporaryDir dir;
         const QString record = dir.filePath("record.txt");
         TestFiles::writeFakeGame(dir.filePath("game"), record);
-        QVERIFY(ProcessStart::startDetached(dir.filePath("game"), {"a;b", "$HOME", "x y"},
-                                            dir.path()));
+        QVERIFY(
+            ProcessStart::startDetached(dir.filePath("game"), {"a;b", "$HOME", "x y"}, dir.path()));
         QCOMPARE(TestFiles::waitForFile(record),
                  QByteArray("a;b\n$HOME\nx y\ncwd=" + dir.path().toUtf8() + "\n"));
         QVERIFY(!ProcessStart::startDetached(dir.filePath("missing"), {}, dir.path()));

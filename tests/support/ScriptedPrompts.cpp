@@ -54,8 +54,8 @@ PromptAnswer ScriptedPrompts::message(const QString& title, const QString& text,
 
 std::optional<QString> ScriptedPrompts::input(const QString& title, const QString& prompt,
                                               const QString& preset) {
-    Record r{Kind::Input, title, prompt, PromptIcon::None, PromptButtons::Ok, PromptAnswer::Ok,
-             preset, {}};
+    Record r{Kind::Input,      title,  prompt, PromptIcon::None, PromptButtons::Ok,
+             PromptAnswer::Ok, preset, {}};
     const Queued q = take(r);
     if (q.forFile || !std::holds_alternative<std::optional<QString>>(q.answer))
         qFatal("ScriptedPrompts: input box \"%s\" met a scripted answer of another kind",
@@ -64,16 +64,16 @@ std::optional<QString> ScriptedPrompts::input(const QString& title, const QStrin
 }
 
 std::optional<QString> ScriptedPrompts::openFile(const FileDialogRequest& request) {
-    Record r{Kind::OpenFile, QStringLiteral("<open>"), {}, PromptIcon::None, PromptButtons::Ok,
-             PromptAnswer::Ok, {}, request};
+    Record r{Kind::OpenFile,    QStringLiteral("<open>"), {}, PromptIcon::None,
+             PromptButtons::Ok, PromptAnswer::Ok,         {}, request};
     const Queued q = take(r);
     if (!q.forFile) qFatal("ScriptedPrompts: an open dialog met a scripted box answer");
     return std::get<std::optional<QString>>(q.answer);
 }
 
 std::optional<QString> ScriptedPrompts::saveFile(const FileDialogRequest& request) {
-    Record r{Kind::SaveFile, QStringLiteral("<save>"), {}, PromptIcon::None, PromptButtons::Ok,
-             PromptAnswer::Ok, {}, request};
+    Record r{Kind::SaveFile,    QStringLiteral("<save>"), {}, PromptIcon::None,
+             PromptButtons::Ok, PromptAnswer::Ok,         {}, request};
     const Queued q = take(r);
     if (!q.forFile) qFatal("ScriptedPrompts: a save dialog met a scripted box answer");
     return std::get<std::optional<QString>>(q.answer);

@@ -26,11 +26,11 @@ public:
     };
 
     // Queue answers, in the order in which the boxes will be asked.
-    ScriptedPrompts& answer(PromptAnswer button);       // a message box
-    ScriptedPrompts& type(const QString& text);         // an input box, OK
-    ScriptedPrompts& cancelInput();                     // an input box, Cancel
-    ScriptedPrompts& chooseFile(const QString& path);   // a file dialog
-    ScriptedPrompts& cancelFile();                      // a file dialog, Cancel
+    ScriptedPrompts& answer(PromptAnswer button);      // a message box
+    ScriptedPrompts& type(const QString& text);        // an input box, OK
+    ScriptedPrompts& cancelInput();                    // an input box, Cancel
+    ScriptedPrompts& chooseFile(const QString& path);  // a file dialog
+    ScriptedPrompts& cancelFile();                     // a file dialog, Cancel
 
     const QList<Record>& records() const { return m_records; }
     const Record& last() const { return m_records.constLast(); }

@@ -23,11 +23,14 @@ QByteArray read(const QString& path) {
 }
 
 void writeFakeGame(const QString& programPath, const QString& recordPath) {
-    const QByteArray script = "#!/bin/sh\n"
-                              "out='" + recordPath.toUtf8() + "'\n"
-                              "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; "
-                              "printf 'cwd=%s\\n' \"$(pwd)\"; } > \"$out.tmp\"\n"
-                              "mv \"$out.tmp\" \"$out\"\n";
+    const QByteArray script =
+        "#!/bin/sh\n"
+        "out='" +
+        recordPath.toUtf8() +
+        "'\n"
+        "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; "
+        "printf 'cwd=%s\\n' \"$(pwd)\"; } > \"$out.tmp\"\n"
+        "mv \"$out.tmp\" \"$out\"\n";
     write(programPath, script);
     QFile::setPermissions(programPath, QFile::permissions(programPath) | QFile::ExeOwner |
                                            QFile::ExeGroup | QFile::ExeOther);
