@@ -263,7 +263,7 @@ void TestSetup::firstRun() {
     const QDir program(f.tc.dir.filePath("program"));
     QCOMPARE(program.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), folders);
     QStringList made;
-    for (const QString& copy : {"BotConfigs/bots.cfg", "BotChatConfigs/botchat.cfg"})
+    for (const char* copy : {"BotConfigs/bots.cfg", "BotChatConfigs/botchat.cfg"})
         if (program.exists(copy)) made << copy;
     QCOMPARE(made, copies);
     if (copies.contains("BotConfigs/bots.cfg"))
