@@ -9,16 +9,11 @@
 #include "chatlab/BotSpeechWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
+#include "support/WindowDriver.h"
 
 namespace {
-QStringList texts(const QListWidget* list) {
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i) result << list->item(i)->text();
-    return result;
-}
-
 // One opening of the lab over a plain main window that the opening disabled.
-struct Opened {
+struct Opened : WindowDriver {
     TestContext t;
     QWidget mainWindow;
     QPointer<BotSpeechWindow> window;
@@ -27,27 +22,12 @@ struct Opened {
         mainWindow.setEnabled(false);
         window = new BotSpeechWindow(t.context, &mainWindow);
         window->show();
+        root = window;
     }
     ~Opened() { delete window; }
 
-    template <typename T>
-    T* find(const char* name) const {
-        T* child = window->findChild<T*>(QString::fromLatin1(name));
-        if (!child) qFatal("no control %s", name);
-        return child;
-    }
-    void click(const char* name) const {
-        QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton);
-    }
-    void trigger(const char* name) const { find<QAction>(name)->trigger(); }
     void type(const char* box, const QString& text) const {
         QTest::keyClicks(find<QLineEdit>(box), text);
-    }
-    QStringList list(const char* name) const { return texts(find<QListWidget>(name)); }
-    void select(const char* listName, int row) const {
-        auto* list = find<QListWidget>(listName);
-        const QRect rect = list->visualItemRect(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
 };
 }  // namespace

@@ -9,17 +9,12 @@
 #include "mapcentre/MapCentreWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
+#include "support/WindowDriver.h"
 
 namespace {
-QStringList texts(const QListWidget* list) {
-    QStringList result;
-    for (int i = 0; i < list->count(); ++i) result << list->item(i)->text();
-    return result;
-}
-
 // The Map Centre opened over a temporary modification folder whose "Maps" folder holds three
 // maps and a file of another kind.
-struct Opened {
+struct Opened : WindowDriver {
     TestContext t;
     QWidget mainWindow;
     QPointer<MapCentreWindow> window;
@@ -33,26 +28,12 @@ struct Opened {
         mainWindow.setEnabled(false);
         window = new MapCentreWindow(t.context, &mainWindow);
         window->show();
+        root = window;
     }
     ~Opened() { delete window; }
 
-    template <typename T>
-    T* find(const char* name) const {
-        T* child = window->findChild<T*>(QString::fromLatin1(name));
-        if (!child) qFatal("no control %s", name);
-        return child;
-    }
-    void click(const char* name) const {
-        QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton);
-    }
-    void trigger(const char* name) const { find<QAction>(name)->trigger(); }
-    QStringList maps() const { return texts(find<QListWidget>("fileMapList")); }
-    QStringList cycle() const { return texts(find<QListWidget>("lstSelectedMaps")); }
-    void select(const char* listName, int row) const {
-        auto* list = find<QListWidget>(listName);
-        const QRect rect = list->visualItemRect(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    }
+    QStringList maps() const { return list("fileMapList"); }
+    QStringList cycle() const { return list("lstSelectedMaps"); }
     // Scripts the "Select a Map" box and checks its text once the click has asked it.
     void expectSelectBox(const char* button, const QString& text) {
         const auto asked = t.prompts.records().size();
@@ -216,7 +197,7 @@ private slots:
         window.itmOpenCycle->trigger();
         QCOMPARE(prompts.pending(), 0);
         QCOMPARE(prompts.shown, (QList<int>{0, 0, 0}));
-        QCOMPARE(texts(window.lstSelectedMaps), QStringList{"x.bsp"});
+        QCOMPARE(WindowDriver{&window}.list("lstSelectedMaps"), QStringList{"x.bsp"});
         QVERIFY(window.lstSelectedMaps->selectedItems().isEmpty());
     }
 
@@ -234,6 +215,7 @@ private slots:
             delete o.window;
             o.window = new MapCentreWindow(o.t.context, &o.mainWindow);
             o.window->show();
+            o.root = o.window;
         }
         QCOMPARE(o.maps(), QStringList{});
         o.click("cmdAddAllMaps");
