@@ -159,8 +159,8 @@ void BotLab::saveBotCollection() {
 }
 
 void BotLab::populateList() {
-    for (;;) {
-        try {
+    try {
+        MissingFile::retryOpen(m_context.prompts, [this] {
             m_entries.clear();
             m_selected = -1;
             const QString path = m_context.prompts.openFileOrCancel(dialogRequest());
@@ -169,7 +169,7 @@ void BotLab::populateList() {
                 m_context.prompts.message(NotCollectionTitle, NotCollectionText,
                                           PromptIcon::Exclamation, PromptButtons::YesNo,
                                           PromptAnswer::Yes) == PromptAnswer::No)
-                continue;
+                return false;
             BotCollectionFile::BotLineResults results;
             BotCollectionFile::readLines(path, [&](const QString& line) {
                 // Older launchers wrote the list's placeholder entry as a bot line.
@@ -193,22 +193,17 @@ void BotLab::populateList() {
             m_selected = 0;
             showRow(0);
             m_bots.lastBotIndex = 0;
-            return;
-        } catch (const LauncherError& error) {
-            if (error.number == ErrorNumber::FileNotFound) {
-                MissingFile::tell(m_context.prompts);
-                continue;
-            }
-            // The editor still shows the collection before the Open; it must not write that
-            // into a row read from the file. Once a row has been read it shows row 0 instead,
-            // no entry selected. A cancel or a failure before any bot keeps the editor as it was.
-            m_selected = -1;
-            if (!m_entries.isEmpty()) {
-                showRow(0);
-                m_bots.lastBotIndex = 0;
-            }
-            m_context.reportError(error);
-            return;
+            return true;
+        });
+    } catch (const LauncherError& error) {
+        // The editor still shows the collection before the Open; it must not write that
+        // into a row read from the file. Once a row has been read it shows row 0 instead,
+        // no entry selected. A cancel or a failure before any bot keeps the editor as it was.
+        m_selected = -1;
+        if (!m_entries.isEmpty()) {
+            showRow(0);
+            m_bots.lastBotIndex = 0;
         }
+        m_context.reportError(error);
     }
 }

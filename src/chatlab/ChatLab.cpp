@@ -46,26 +46,21 @@ FileDialogRequest ChatLab::dialogRequest() const {
 
 void ChatLab::openChatFile() {
     try {
-        for (;;) {
-            try {
-                const QString path = m_context.prompts.openFileOrCancel(dialogRequest());
-                m_fileName = path;
-                if (getFileType(path) != FileType::ChatFile &&
-                    m_context.prompts.message(NotChatFileTitle, notChatFileText(),
-                                              PromptIcon::Exclamation, PromptButtons::YesNo,
-                                              PromptAnswer::Yes) == PromptAnswer::No)
-                    continue;
-                // Read whole before anything is appended: a file that fails half way adds
-                // nothing and the lists keep what they held.
-                const ChatFile::Entries read = ChatFile::readFile(path);
-                m_entries.kill << read.kill;
-                m_entries.death << read.death;
-                return;
-            } catch (const LauncherError& error) {
-                if (error.number != ErrorNumber::FileNotFound) throw;
-                MissingFile::tell(m_context.prompts);
-            }
-        }
+        MissingFile::retryOpen(m_context.prompts, [this] {
+            const QString path = m_context.prompts.openFileOrCancel(dialogRequest());
+            m_fileName = path;
+            if (getFileType(path) != FileType::ChatFile &&
+                m_context.prompts.message(NotChatFileTitle, notChatFileText(),
+                                          PromptIcon::Exclamation, PromptButtons::YesNo,
+                                          PromptAnswer::Yes) == PromptAnswer::No)
+                return false;
+            // Read whole before anything is appended: a file that fails half way adds
+            // nothing and the lists keep what they held.
+            const ChatFile::Entries read = ChatFile::readFile(path);
+            m_entries.kill << read.kill;
+            m_entries.death << read.death;
+            return true;
+        });
     } catch (const LauncherError& error) {
         m_context.reportError(error);
     }

@@ -82,18 +82,11 @@ void ConfigCommands::saveConfig() {
 }
 
 bool ConfigCommands::tryOpen(const QString& path) {
-    QStringList lines;
-    try {
-        if (getFileType(path) != FileType::Config &&
-            m_context.prompts.message(NotConfigTitle, NotConfigText, PromptIcon::Exclamation,
-                                      PromptButtons::YesNo, PromptAnswer::Yes) != PromptAnswer::Yes)
-            return false;
-        lines = TextFile::readLines(path);
-    } catch (const LauncherError& error) {
-        if (error.number != ErrorNumber::FileNotFound) throw;
-        MissingFile::tell(m_context.prompts);
+    if (getFileType(path) != FileType::Config &&
+        m_context.prompts.message(NotConfigTitle, NotConfigText, PromptIcon::Exclamation,
+                                  PromptButtons::YesNo, PromptAnswer::Yes) != PromptAnswer::Yes)
         return false;
-    }
+    const QStringList lines = TextFile::readLines(path);
     // Nothing is blanked first: the file changes only what its lines name.
     for (const QString& line : lines) readDataStr(line, m_model, m_context);
     m_model.setConfigName(Paths::fileNameOf(path));
@@ -102,8 +95,9 @@ bool ConfigCommands::tryOpen(const QString& path) {
 
 void ConfigCommands::openConfig() {
     try {
-        while (!tryOpen(m_context.prompts.openFileOrCancel(configDialog()))) {
-        }
+        MissingFile::retryOpen(m_context.prompts, [this] {
+            return tryOpen(m_context.prompts.openFileOrCancel(configDialog()));
+        });
     } catch (const LauncherError& error) {
         m_context.reportError(error);
     }

@@ -51,19 +51,14 @@ FileDialogRequest MapCentre::dialogRequest() const {
 
 void MapCentre::openCycle() {
     try {
-        for (;;) {
+        MissingFile::retryOpen(m_context.prompts, [this] {
             // Emptied before the dialog, so a cancelled Open leaves an empty cycle.
             m_cycle.clear();
-            try {
-                const QString path = m_context.prompts.openFileOrCancel(dialogRequest());
-                m_fileName = path;
-                m_cycle = MapCycleFile::readFile(path);
-                return;
-            } catch (const LauncherError& error) {
-                if (error.number != ErrorNumber::FileNotFound) throw;
-                MissingFile::tell(m_context.prompts);
-            }
-        }
+            const QString path = m_context.prompts.openFileOrCancel(dialogRequest());
+            m_fileName = path;
+            m_cycle = MapCycleFile::readFile(path);
+            return true;
+        });
     } catch (const LauncherError& error) {
         m_context.reportError(error);
     }
