@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QtTest>
+#include <cstdio>
 
 #include "config/ConfigModel.h"
 #include "core/SettingsKeys.h"
@@ -81,6 +83,34 @@ QStringList argumentsWith(const QString& map, const QString& maxPlayers) {
     if (!maxPlayers.isEmpty()) args << maxPlayers;
     return args;
 }
+
+// What the program writes to standard error while one of these lives.
+class StandardErrorCapture {
+public:
+    explicit StandardErrorCapture(const QString& path) : m_path(path) {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        const int fd = open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, STDERR_FILENO);
+        close(fd);
+    }
+    ~StandardErrorCapture() { restore(); }
+    QByteArray take() {
+        restore();
+        return TestFiles::read(m_path);
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+    QString m_path;
+    int m_saved = -1;
+};
 
 }  // namespace
 
@@ -307,6 +337,50 @@ private slots:
         for (const QString& name : unchanged) QCOMPARE(f.mod(name), before[name]);
         QTest::qWait(100);  // a game started by mistake would record by now
         QVERIFY(!QFileInfo::exists(f.record));
+    }
+
+    void windowsGameRunsThroughWine_data() {
+        QTest::addColumn<bool>("wineInstalled");
+        QTest::newRow("wine installed") << true;
+        QTest::newRow("wine missing") << false;
+    }
+    void windowsGameRunsThroughWine() {
+        QFETCH(bool, wineInstalled);
+        LaunchFixture f;
+        TestFiles::write(f.gameDir + "/HL.exe", "MZ\x90\x00");
+        // PATH holds only a folder with a fake wine, or with nothing.
+        const QString bin = f.mkdir("bin");
+        if (wineInstalled) {
+            TestFiles::writeFakeGame(f.path("fakegame"), f.record);
+            TestFiles::write(bin + "/wine", "#!/bin/sh\nPATH=/usr/bin:/bin exec '" +
+                                                f.path("fakegame").toUtf8() + "' \"$@\"\n");
+            QFile::setPermissions(bin + "/wine", QFile::ReadOwner | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.toLocal8Bit());
+        f.prompts.answer(PromptAnswer::Ok);
+        StandardErrorCapture standardError(f.path("stderr.txt"));
+        const bool started = f.launch();
+        const QByteArray written = standardError.take();
+        qputenv("PATH", path);
+
+        QCOMPARE(started, wineInstalled);
+        if (wineInstalled) {
+            QCOMPARE(f.started(), QStringList(f.gameDir + "/HL.exe")
+                                      << argumentsWith("boot_camp.bsp", "8") << "cwd=" + f.gameDir);
+            QCOMPARE(written, QByteArray());
+            QCOMPARE(f.prompts.records().size(), 0);
+            return;
+        }
+        // The error box stays as for any game that cannot be started ...
+        QCOMPARE(f.prompts.titles(), QStringList{"Oops"});
+        QVERIFY(f.prompts.last().text.contains("Error Number:  75\r\n"));
+        QVERIFY(!f.prompts.last().text.contains("wine"));
+        // ... and one line on standard error names what is missing.
+        QCOMPARE(written.count('\n'), 1);
+        QVERIFY(written.endsWith('\n'));
+        QVERIFY2(written.contains("HL.exe") && written.contains("\"wine\" is not installed"),
+                 written.constData());
     }
 };
 
