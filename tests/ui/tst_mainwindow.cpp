@@ -52,12 +52,13 @@ struct MainFixture {
     }
     // Walks with Next from page 1 to the page at `place` (0-based).
     void goTo(int place) const {
-        const QStringList& frames = Catalogue::pageFrames();
+        const QList<PageDef>& frames = Catalogue::pages();
         while (main->currentPage() != main->pages()[place]) {
             const int at = int(main->pages().indexOf(main->currentPage()));
             const QString prefix =
                 at < place ? QStringLiteral("cmdNext") : QStringLiteral("cmdPrev");
-            auto* button = main->currentPage()->findChild<QPushButton*>(prefix + frames[at].at(3));
+            auto* button =
+                main->currentPage()->findChild<QPushButton*>(prefix + frames[at].frame.at(3));
             QTest::mouseClick(button, Qt::LeftButton);
         }
     }
@@ -180,7 +181,7 @@ void TestMainWindow::controlsFollowCatalogue() {
         if (def.page < 1) continue;
         QWidget* widget = f.find(qPrintable(def.name));
         QVERIFY2(widget, qPrintable(def.name));
-        QCOMPARE(widget, f.main->control(def.name));
+        QCOMPARE(widget, f.main->control(def.id));
         // On its page, with the catalogue's texts, state and Tag.
         QCOMPARE(widget->parentWidget(), f.main->pages()[def.page - 1]);
         QCOMPARE(widget->toolTip(), def.tooltip);
@@ -279,8 +280,8 @@ void TestMainWindow::commandsReachTheirDialogs() {
     MainFixture f;
     f.tc.settings.write(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation, f.tc.mkdir("mod"));
     ConfigModel& model = f.state.model;
-    model.setChecked(QStringLiteral("chkUseBotCFG"), true);
-    model.setChecked(QStringLiteral("chkExternalChat"), true);
+    model.setChecked(Control::chkUseBotCFG, true);
+    model.setChecked(Control::chkExternalChat, true);
     f.tc.prompts.cancelFile();
     if (trigger.startsWith(u"tb")) {
         QAction* action = f.main->tbToolBar->findChild<QAction*>(trigger);
@@ -289,7 +290,7 @@ void TestMainWindow::commandsReachTheirDialogs() {
     } else if (trigger.startsWith(u"itm")) {
         f.main->findChild<QAction*>(trigger)->trigger();
     } else {
-        f.goTo(int(f.main->pages().indexOf(f.main->control(trigger)->parentWidget())));
+        f.goTo(int(f.main->pages().indexOf(f.find(qPrintable(trigger))->parentWidget())));
         f.click(qPrintable(trigger));
     }
     // Cancel ends the command silently and changes nothing.
@@ -554,11 +555,11 @@ void TestMainWindow::physicsQuestionsOnSingleZero() {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_End);
     QTest::keyClick(box, Qt::Key_Backspace);
-    QCOMPARE(f.state.model.text(QStringLiteral("txtPhyUpdSpd")), QString());
+    QCOMPARE(f.state.model.text(Control::txtPhyUpdSpd), QString());
     // Through 1 and 10: nothing asked.
     QTest::keyClicks(box, QStringLiteral("10"));
     QCOMPARE(f.tc.prompts.records().size(), 0);
-    QCOMPARE(f.state.model.text(QStringLiteral("txtPhyUpdSpd")), QStringLiteral("10"));
+    QCOMPARE(f.state.model.text(Control::txtPhyUpdSpd), QStringLiteral("10"));
 
     // Deleting the 1 leaves the single "0": both questions, the second after a Cancel too.
     f.tc.prompts.cancelInput().type(QStringLiteral(" 45 "));
@@ -613,7 +614,7 @@ void TestMainWindow::limitBoxesThroughWidgets() {
     // The options stay exclusive: clicking the chosen one keeps it chosen.
     f.click("optDeath");
     QVERIFY(f.main->optDeath->isChecked());
-    QVERIFY(f.state.model.isChecked(QStringLiteral("optDeath")));
+    QVERIFY(f.state.model.isChecked(Control::optDeath));
     QCOMPARE(f.tc.prompts.records().size(), 0);
 }
 
@@ -634,17 +635,17 @@ void TestMainWindow::chatQuestionsCancelled() {
 void TestMainWindow::modelChangesShowInWidgets() {
     MainFixture f;
     ConfigModel& model = f.state.model;
-    model.setChecked(QStringLiteral("chkExternalChat"), true);
+    model.setChecked(Control::chkExternalChat, true);
     QVERIFY(f.main->chkExternalChat->isChecked());
     QVERIFY(f.main->cmdSelectBotChat->isEnabled());
-    model.setText(QStringLiteral("txtPlayName"), QStringLiteral("Gordon"));
+    model.setText(Control::txtPlayName, QStringLiteral("Gordon"));
     QCOMPARE(f.main->txtPlayName->text(), QStringLiteral("Gordon"));
     model.setConfigName(QStringLiteral("mine.cfg"));
     QCOMPARE(f.main->windowTitle(), QStringLiteral("Talvik Launcher - mine.cfg"));
     // A change shown by the program is no player's edit: it runs the rule once, in the model.
     f.tc.prompts.type(QStringLiteral("1")).type(QStringLiteral("2"));
-    model.setText(QStringLiteral("txtPhyUpdSpd"), QStringLiteral("5"));
-    model.setText(QStringLiteral("txtPhyUpdSpd"), QStringLiteral("0"));
+    model.setText(Control::txtPhyUpdSpd, QStringLiteral("5"));
+    model.setText(Control::txtPhyUpdSpd, QStringLiteral("0"));
     QCOMPARE(f.main->txtPhyUpdSpd->text(), QStringLiteral("0"));
     QCOMPARE(f.tc.prompts.records().size(), 2);
 }
