@@ -1,5 +1,9 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -62,6 +66,13 @@ struct MainFixture {
             QTest::mouseClick(button, Qt::LeftButton);
         }
     }
+    // Saves the configuration through File > Save and gives back the file's bytes.
+    QByteArray save() {
+        const QString path = tc.path(QStringLiteral("saved.cfg"));
+        tc.prompts.chooseFile(path);
+        main->itmSaveConfig->trigger();
+        return TestFiles::read(path);
+    }
     QString setting(const QString& key) const {
         return tc.settings.read(SettingsKeys::Settings, key);
     }
@@ -103,6 +114,8 @@ private slots:
     void limitBoxesThroughWidgets();
     void chatQuestionsCancelled();
     void modelChangesShowInWidgets();
+    void accessibleChangesAreSaved();
+    void pastedLineBreakStaysOutOfTheFile();
 };
 
 void TestMainWindow::startUp_data() {
@@ -648,6 +661,63 @@ void TestMainWindow::modelChangesShowInWidgets() {
     model.setText(Control::txtPhyUpdSpd, QStringLiteral("0"));
     QCOMPARE(f.main->txtPhyUpdSpd->text(), QStringLiteral("0"));
     QCOMPARE(f.tc.prompts.records().size(), 2);
+}
+
+// A screen reader or voice input changes boxes through the accessibility interface, which sets
+// the text and toggles the box without the widget's own key and mouse handling.
+void TestMainWindow::accessibleChangesAreSaved() {
+    MainFixture f;
+    auto editable = [&](QWidget* box) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        return face ? face->editableTextInterface() : nullptr;
+    };
+    auto toggle = [&](QWidget* box) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face && face->actionInterface());
+        face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    QVERIFY(editable(f.main->txtBotAcc));
+    editable(f.main->txtBotAcc)->replaceText(0, 2, QStringLiteral("33"));
+    editable(f.main->txtPlayName)->insertText(0, QStringLiteral("Bob"));
+    toggle(f.main->chkSpeedup);
+    // The box's rule runs once: the Select File button is enabled, not flipped back.
+    toggle(f.main->chkUseBotCFG);
+    QVERIFY(f.main->cmdSelectBotCFG->isEnabled());
+    // The physics and chat questions are asked as for a player's change, each pair once.
+    f.tc.prompts.type(QStringLiteral("2")).type(QStringLiteral("40"));
+    editable(f.main->txtPhyUpdSpd)->replaceText(0, 1, QStringLiteral("5"));
+    editable(f.main->txtPhyUpdSpd)->replaceText(0, 1, QStringLiteral("0"));
+    f.tc.prompts.type(QStringLiteral("3")).type(QStringLiteral("7"));
+    toggle(f.main->chkBotChat);
+    QCOMPARE(f.tc.prompts.titles(),
+             (QStringList{"msec_min", "msec_max", "Chat on Death", "Chat on Kill"}));
+    QCOMPARE(f.main->txtBotAcc->text(), QStringLiteral("33"));
+
+    const QByteArray saved = f.save();
+    for (const char* line : {"\r\nspeedup  1\r\n", "\r\nbotaccuracy  33\r\n",
+                             "\r\nbotmsec  0\r\nmsec_min  2\r\nmsec_max  40\r\n",
+                             "\r\nbotchat  1\r\nchatfreq_killed  7\r\nchatfreq_died  3\r\n",
+                             "\r\nbotcfgfile bots.cfg\r\n", "\r\nname  \"Bob\"\r\n"})
+        QVERIFY2(saved.contains(line), line);
+}
+
+void TestMainWindow::pastedLineBreakStaysOutOfTheFile() {
+    MainFixture f;
+    f.goTo(7);
+    QLineEdit* box = f.main->txtPlayName;
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Bob\nmaxplayers 32"));
+    QTest::keySequence(box, QKeySequence::Paste);
+    QCOMPARE(box->text(), QStringLiteral("Bob"));
+    const QByteArray saved = f.save();
+    QVERIFY(saved.contains("\r\nname  \"Bob\"\r\n"));
+    QVERIFY(!saved.contains("maxplayers 32"));
+    QVERIFY(saved.contains("\r\nmaxplayers  8\r\n"));
+    // Every one-line box of the window is cut the same way.
+    for (QLineEdit* edit : f.main->findChildren<QLineEdit*>()) {
+        edit->setText(QStringLiteral("1\r2"));
+        QVERIFY2(edit->text() == u"1", qPrintable(edit->objectName()));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
