@@ -86,7 +86,7 @@ void MainWindow::updateCaption() {
     setWindowTitle(SettingsKeys::AppTitle + QStringLiteral(" - ") + m_state.model.configName());
 }
 
-QWidget* MainWindow::makeControl(const ControlDef& def) {
+void MainWindow::makeControl(const ControlDef& def) {
     QWidget* page = m_pages[def.page - 1];
     QWidget* widget = nullptr;
     ConfigModel& model = m_state.model;
@@ -141,7 +141,6 @@ QWidget* MainWindow::makeControl(const ControlDef& def) {
     if (!def.tag.isEmpty()) widget->setProperty("tag", def.tag);
     m_controls[int(id)] = widget;
     refresh(id);
-    return widget;
 }
 
 void MainWindow::refresh(Control id) {
@@ -221,7 +220,7 @@ void MainWindow::buildPages(QWidget* client) {
     m_controls.fill(nullptr, ControlCount);
     for (const ControlDef& def : Catalogue::controls()) makeControl(def);
 #define TALVIK_CONTROL_BIND(kind, name) \
-    name = static_cast<WidgetFor<ControlKind::kind>::type*>(control(Control::name));
+    name = static_cast<WidgetFor<ControlKind::kind>*>(control(Control::name));
     TALVIK_CONTROLS(TALVIK_CONTROL_BIND)
 #undef TALVIK_CONTROL_BIND
     connect(&m_state.model, &ConfigModel::controlChanged, this, &MainWindow::refresh);

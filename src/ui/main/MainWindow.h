@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <type_traits>
 
 #include "config/Catalogue.h"
 #include "config/ConfigCommands.h"
@@ -21,28 +22,16 @@ class QToolBar;
 class PlayerOptionsWindow;
 
 // The widget class that shows each kind of control.
-template <ControlKind>
-struct WidgetFor;
-template <>
-struct WidgetFor<ControlKind::CheckBox> {
-    using type = QCheckBox;
-};
-template <>
-struct WidgetFor<ControlKind::TextBox> {
-    using type = QLineEdit;
-};
-template <>
-struct WidgetFor<ControlKind::Option> {
-    using type = QRadioButton;
-};
-template <>
-struct WidgetFor<ControlKind::Label> {
-    using type = QLabel;
-};
-template <>
-struct WidgetFor<ControlKind::Button> {
-    using type = QPushButton;
-};
+template <ControlKind Kind>
+auto* widgetPointer() {
+    if constexpr (Kind == ControlKind::CheckBox) return static_cast<QCheckBox*>(nullptr);
+    if constexpr (Kind == ControlKind::TextBox) return static_cast<QLineEdit*>(nullptr);
+    if constexpr (Kind == ControlKind::Option) return static_cast<QRadioButton*>(nullptr);
+    if constexpr (Kind == ControlKind::Label) return static_cast<QLabel*>(nullptr);
+    if constexpr (Kind == ControlKind::Button) return static_cast<QPushButton*>(nullptr);
+}
+template <ControlKind Kind>
+using WidgetFor = std::remove_pointer_t<decltype(widgetPointer<Kind>())>;
 
 // The launcher's one main window: the eight-page wizard, its menus and toolbar. The pages show
 // the configuration model and hand every player's change to it.
@@ -63,7 +52,7 @@ public:
 #define TALVIK_PAGE_MEMBER(frame, heading, words) QWidget* frame = nullptr;
     TALVIK_PAGES(TALVIK_PAGE_MEMBER)
 #undef TALVIK_PAGE_MEMBER
-#define TALVIK_CONTROL_MEMBER(kind, name) WidgetFor<ControlKind::kind>::type* name = nullptr;
+#define TALVIK_CONTROL_MEMBER(kind, name) WidgetFor<ControlKind::kind>* name = nullptr;
     TALVIK_CONTROLS(TALVIK_CONTROL_MEMBER)
 #undef TALVIK_CONTROL_MEMBER
     QPushButton* cmdLaunchString;
@@ -86,7 +75,7 @@ private:
     void buildPages(QWidget* client);
     void buildMenus();
     void buildToolbar();
-    QWidget* makeControl(const ControlDef& def);
+    void makeControl(const ControlDef& def);
     void place(QWidget* widget, int x, int y, int w, int h = 20);
     void placeBox(QLineEdit* box, int x, int y, int labelWidth, int boxWidth);
     void refresh(Control id);
