@@ -163,7 +163,7 @@ private slots:
             f.model.mapCycFile = f.path("program/MapCycs/c.txt");
             TestFiles::write(f.model.mapCycFile, cycle);
         }
-        f.model.setText("txtMaxPlayer", maxPlayers);
+        f.model.setText(Control::txtMaxPlayer, maxPlayers);
         QVERIFY(f.launch());
         QCOMPARE(f.started(), argumentsWith(map, maxPlayers) << "cwd=" + f.gameDir);
         if (!cycle.isEmpty())
@@ -219,9 +219,9 @@ private slots:
         LaunchFixture f;
         TestFiles::write(f.path("program/BotConfigs/mine.cfg"), "# TVZ Bot Collection\r\nbot1 Al");
         TestFiles::write(f.path("program/BotChatConfigs/talk.cfg"), "# TVZ ChatFile\r\n");
-        f.model.setChecked("chkUseBotCFG", true);
+        f.model.setChecked(Control::chkUseBotCFG, true);
         f.model.botCfgFile = f.path("program/BotConfigs/mine.cfg");
-        f.model.setChecked("chkExternalChat", true);
+        f.model.setChecked(Control::chkExternalChat, true);
         f.model.chatFile = f.path("program/BotChatConfigs/talk.cfg");
         QVERIFY(f.launch());
         QCOMPARE(f.mod("mine.cfg"), QByteArray("# TVZ Bot Collection\r\nbot1 Al\r\n\r\n"));
@@ -258,7 +258,7 @@ private slots:
         TestFiles::writeFakeGame(game + "/HL.exe", f.record);
         TestFiles::write(mod + "/config.cfg", "");
         TestFiles::write(f.path("lab/b.cfg"), "bot1 Al");
-        f.model.setChecked("chkUseBotCFG", true);
+        f.model.setChecked(Control::chkUseBotCFG, true);
         f.model.botCfgFile = f.path("lab/b.cfg");
         QVERIFY(f.launch());
         QCOMPARE(f.started().constLast(), "cwd=" + game);
@@ -307,7 +307,7 @@ private slots:
 
         if (fault == "bot file" || fault == "map cycle") {
             const QString chosen = f.path("program/chosen.txt");  // chosen, then deleted
-            f.model.setChecked("chkUseBotCFG", fault == "bot file");
+            f.model.setChecked(Control::chkUseBotCFG, fault == "bot file");
             f.model.botCfgFile = chosen;
             if (fault == "map cycle") f.model.mapCycFile = chosen;
         } else if (fault.endsWith(" dir")) {
