@@ -26,6 +26,8 @@ ModelPickerView::ModelPickerView(QWidget* window, QRect pictureBox, Follow follo
     scrlModels->setGeometry(pictureBox.left(), pictureBox.bottom() + 1, pictureBox.width(), 17);
     scrlModels->setAccessibleName(QStringLiteral("Model"));
     scrlModels->setTracking(follow == Follow::Drag);
+    // A scroll bar takes no focus by default; the keyboard must reach the model too.
+    scrlModels->setFocusPolicy(Qt::StrongFocus);
     connect(scrlModels, &QScrollBar::valueChanged, this, &ModelPickerView::setPosition);
     show();
 }
