@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "appearance/HueSwatch.h"
+#include "core/ToolWindow.h"
 #include "core/WindowLayout.h"
 
 namespace {
@@ -24,6 +25,7 @@ ColourFillGroup::ColourFillGroup(QWidget* window, QPoint swatchAt)
 
     lblPopArray->setObjectName(QStringLiteral("lblPopArray"));
     lblPopArray->setAlignment(Qt::AlignCenter);
+    ToolWindow::setTextColour({lblPopArray}, ToolWindow::lightText());
     lblPopArray->setGeometry(sliderWidth.translated(0, swatchAt.y() - LabelAboveSwatch));
     WindowLayout::fitCaption(lblPopArray);
 

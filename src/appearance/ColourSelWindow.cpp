@@ -57,6 +57,8 @@ ColourSelWindow::ColourSelWindow(AppContext& context, ColourPick& pick)
         Pictures::lettering(QStringLiteral("Colour Selection"), QSize(233, 35), Pictures::Orange));
     Picture1->setGeometry(12, 8, 233, 35);
 
+    leaveTextToDesktop(this);
+    setTextColour({Label1}, lightText());
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(12, 54, 233, 17);
 

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "appearance/ModelPictures.h"
+#include "core/ToolWindow.h"
 
 ModelPickerView::ModelPickerView(QWidget* window, QRect pictureBox, Follow follow)
     : QObject(window),
@@ -16,6 +17,8 @@ ModelPickerView::ModelPickerView(QWidget* window, QRect pictureBox, Follow follo
     pctModels->setObjectName(QStringLiteral("pctModels"));
     pctModels->setFrameShape(QFrame::Box);
     pctModels->setLineWidth(1);
+    // The box's border in the launcher's light text colour, on the black window.
+    ToolWindow::setTextColour({pctModels}, ToolWindow::lightText());
     pctModels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pctModels->setGeometry(pictureBox);
 

@@ -35,6 +35,8 @@ PlayerOptionsWindow::PlayerOptionsWindow(AppContext& context, ConfigModel& model
       m_colours(colours),
       m_pick(pick) {
     setFixedSize(420, 352);
+    leaveTextToDesktop(this);
+    setTextColour({lblHowto, Label3, Label4}, lightText());
 
     lblHowto->setObjectName(QStringLiteral("lblHowto"));
     lblHowto->setWordWrap(true);
