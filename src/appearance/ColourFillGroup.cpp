@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "appearance/HueSwatch.h"
+#include "core/SliderKeys.h"
 #include "core/ToolWindow.h"
 #include "core/WindowLayout.h"
 
@@ -33,7 +34,7 @@ ColourFillGroup::ColourFillGroup(QWidget* window, QPoint swatchAt)
     scrlColr->setObjectName(QStringLiteral("scrlColr"));
     scrlColr->setRange(0, HueSwatch::HighestNumber);
     scrlColr->setGeometry(sliderWidth.translated(0, swatchAt.y() + HueSwatch::Height - 1));
-    scrlColr->setFocusPolicy(Qt::StrongFocus);
+    takeKeyboard(scrlColr);
     scrlColr->hide();
 }
 

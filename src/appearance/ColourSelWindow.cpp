@@ -10,6 +10,7 @@
 #include "appearance/HueSwatch.h"
 #include "assets/Pictures.h"
 #include "core/AppContext.h"
+#include "core/SliderKeys.h"
 
 namespace {
 constexpr QPoint SwatchAt(59, 92);
@@ -68,8 +69,7 @@ ColourSelWindow::ColourSelWindow(AppContext& context, ColourPick& pick)
     scrlColr->setPageStep(10);
     scrlColr->setGeometry(SwatchAt.x(), SwatchAt.y() + HueSwatch::Height, HueSwatch::Width, 17);
     scrlColr->setAccessibleName(Label1->text());
-    // Reachable with Tab, so the arrows, Page Up/Down, Home and End move it.
-    scrlColr->setFocusPolicy(Qt::StrongFocus);
+    takeKeyboard(scrlColr);
     // valueChanged also comes while the thumb is dragged: the sample follows the thumb.
     connect(scrlColr, &QScrollBar::valueChanged, this, &ColourSelWindow::positionChanged);
 

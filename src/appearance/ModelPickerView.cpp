@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "appearance/ModelPictures.h"
+#include "core/SliderKeys.h"
 #include "core/ToolWindow.h"
 
 ModelPickerView::ModelPickerView(QWidget* window, QRect pictureBox, Follow follow)
@@ -29,8 +30,7 @@ ModelPickerView::ModelPickerView(QWidget* window, QRect pictureBox, Follow follo
     scrlModels->setGeometry(pictureBox.left(), pictureBox.bottom() + 1, pictureBox.width(), 17);
     scrlModels->setAccessibleName(QStringLiteral("Model"));
     scrlModels->setTracking(follow == Follow::Drag);
-    // A scroll bar takes no focus by default; the keyboard must reach the model too.
-    scrlModels->setFocusPolicy(Qt::StrongFocus);
+    takeKeyboard(scrlModels);
     connect(scrlModels, &QScrollBar::valueChanged, this, &ModelPickerView::setPosition);
     show();
 }
