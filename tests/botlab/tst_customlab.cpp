@@ -592,12 +592,20 @@ private slots:
         QCOMPARE(f.bots.botArray[0], (BotEntry{"bot1", name, "", "", ""}));
     }
 
-    void pastedLineBreakStaysOutOfTheListField() {
+    // The list's text field keeps one line too; an entry's text finished there selects
+    // nothing and stays as typed.
+    void listFieldKeepsOneLineAndSelectsNothing() {
         LabFixture f;
+        f.newBot();
+        f.newBot();
         QLineEdit* field = f.find<QComboBox>("cmboBotList")->lineEdit();
         field->clear();
         QApplication::clipboard()->setText("bot1\nbot2");
         QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text(), QString("bot1"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(f.selected(), 1);
+        QCOMPARE(f.bots.lastBotIndex, 1);
         QCOMPARE(field->text(), QString("bot1"));
     }
 
