@@ -2,36 +2,39 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
 
 #include "appearance/HueSwatch.h"
+#include "core/SliderKeys.h"
+#include "core/ToolWindow.h"
+#include "core/WindowLayout.h"
+
+namespace {
+// The label stands over the slider's width, just above the marker.
+constexpr int LabelAboveSwatch = 27;
+constexpr int RowHeight = 17;
+}  // namespace
 
 ColourFillGroup::ColourFillGroup(QWidget* window, QPoint swatchAt)
     : QObject(window),
       lblPopArray(new QLabel(QStringLiteral("Populating Colour Array"), window)),
-      pctSel(new QLabel(window)),
-      pctSwash(new QLabel(window)),
-      scrlColr(new QScrollBar(Qt::Horizontal, window)),
-      m_window(window) {
+      m_swatch(window, swatchAt) {
+    pctSel = m_swatch.pctSel;
+    pctSwash = m_swatch.pctSwash;
+    const QRect sliderWidth(swatchAt.x() + 2, 0, HueSwatch::Width - 2, RowHeight);
+
     lblPopArray->setObjectName(QStringLiteral("lblPopArray"));
     lblPopArray->setAlignment(Qt::AlignCenter);
-    lblPopArray->setGeometry(swatchAt.x() - 40, swatchAt.y() - 30, HueSwatch::Width + 80, 17);
+    ToolWindow::setTextColour({lblPopArray}, ToolWindow::lightText());
+    lblPopArray->setGeometry(sliderWidth.translated(0, swatchAt.y() - LabelAboveSwatch));
+    WindowLayout::fitCaption(lblPopArray);
 
-    pctSwash->setObjectName(QStringLiteral("pctSwash"));
-    pctSwash->setPixmap(QPixmap::fromImage(HueSwatch::image()));
-    pctSwash->setGeometry(swatchAt.x(), swatchAt.y(), HueSwatch::Width, HueSwatch::Height);
-
-    pctSel->setObjectName(QStringLiteral("pctSel"));
-    pctSel->setPixmap(QPixmap::fromImage(HueSwatch::marker()));
-    pctSel->setGeometry(swatchAt.x() - 6, swatchAt.y() - HueSwatch::MarkerHeight,
-                        HueSwatch::MarkerWidth, HueSwatch::MarkerHeight);
-
+    scrlColr = new QScrollBar(Qt::Horizontal, window);
     scrlColr->setObjectName(QStringLiteral("scrlColr"));
     scrlColr->setRange(0, HueSwatch::HighestNumber);
-    scrlColr->setGeometry(swatchAt.x() + 2, swatchAt.y() + HueSwatch::Height - 1,
-                          HueSwatch::Width - 2, 17);
+    scrlColr->setGeometry(sliderWidth.translated(0, swatchAt.y() + HueSwatch::Height - 1));
+    takeKeyboard(scrlColr);
     scrlColr->hide();
 }
 
@@ -57,15 +60,14 @@ void ColourFillGroup::populateColourArray(ColourTable& table, ColourTable::Fille
 
     const QImage& swatch = HueSwatch::image();
     const int row = ColourTable::sampledRow(filler);
-    const int swatchLeft = pctSwash->x();
     for (int v = 0; v < ColourTable::Size; ++v) {
         scrlColr->setValue(v);
         const int p = scrlColr->value();
-        const float left = swatchLeft - 7 + HueSwatch::markerOffset(p);
-        pctSel->move(qRound(left), pctSel->y());
+        m_swatch.moveTo(p);
         table.setEntry(v, swatch.pixel(HueSwatch::column(p), row));
     }
     hideProgress();
     table.setArrayPopulated(filler);
     m_filling = false;
+    emit filled();
 }

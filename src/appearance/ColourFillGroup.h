@@ -4,6 +4,7 @@
 #include <QPoint>
 
 #include "appearance/ColourTable.h"
+#include "appearance/SwatchMarker.h"
 
 class QLabel;
 class QScrollBar;
@@ -27,9 +28,15 @@ public:
     // PopulateColourArray: samples the swatch row of `filler` into the table unless `filler`
     // has done so in this run; either way the label, marker and swatch are hidden after.
     void populateColourArray(ColourTable& table, ColourTable::Filler filler);
+    // True while a fill lets the window's events run, before it samples.
+    bool isFilling() const { return m_filling; }
+
+signals:
+    // A fill has put all its samples into the table.
+    void filled();
 
 private:
     void hideProgress();
-    QWidget* m_window;
+    SwatchMarker m_swatch;
     bool m_filling = false;
 };

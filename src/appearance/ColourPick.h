@@ -3,7 +3,10 @@
 #include <QRgb>
 #include <QString>
 
-// The colour pick that Player Options, the Bot Construction Lab and the colour selector share.
+// The program-wide colour values. The colour selector writes colorTarget, selColorRGB and
+// selColorNum and hands its pick to the window whose "Change..." button opened it. The Bot
+// Construction Lab edits curTopColor and curBottomColor; Player Options edits a pair of its own,
+// so a bot selected in the lab cannot change what its "Done..." commits.
 struct ColourPick {
     // The values of colorTarget and colorCaller.
     static inline const QString Top = QStringLiteral("Top");
@@ -13,7 +16,9 @@ struct ColourPick {
     QString curTopColor;
     QString curBottomColor;
     QString colorTarget;  // "Top" or "Bot"
-    QString colorCaller;  // "PlayerOpt" while Player Options is open, else empty
+    // "PlayerOpt" while Player Options is open, else empty. Nothing routes by it (the selector
+    // hands its pick to the window that asked); it is kept as the program-wide value it is.
+    QString colorCaller;
     QRgb selColorRGB = 0;
     QString selColorNum;
 };

@@ -10,6 +10,7 @@
 #include "appearance/HueSwatch.h"
 #include "assets/Pictures.h"
 #include "core/AppContext.h"
+#include "core/SliderKeys.h"
 
 namespace {
 constexpr QPoint SwatchAt(59, 92);
@@ -42,31 +43,25 @@ ColourSelWindow::ColourSelWindow(AppContext& context, ColourPick& pick)
                  QStringLiteral("Colour Selection")),
       Picture1(new QLabel(this)),
       Label1(new QLabel(QStringLiteral("Select a Colour:"), this)),
-      pctSel(new QLabel(this)),
-      pctSwash(new QLabel(this)),
       scrlColr(new QScrollBar(Qt::Horizontal, this)),
       cmdSelCol(new QPushButton(QStringLiteral("Select"), this)),
       shpDemo(new ColourSquare(this)),
+      m_swatch(this, SwatchAt),
       m_pick(pick),
       m_sample(StartSample) {
     setFixedSize(257, 252);
+    pctSel = m_swatch.pctSel;
+    pctSwash = m_swatch.pctSwash;
 
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setPixmap(
         Pictures::lettering(QStringLiteral("Colour Selection"), QSize(233, 35), Pictures::Orange));
     Picture1->setGeometry(12, 8, 233, 35);
 
+    leaveTextToDesktop(this);
+    setTextColour({Label1}, lightText());
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(12, 54, 233, 17);
-
-    pctSwash->setObjectName(QStringLiteral("pctSwash"));
-    pctSwash->setPixmap(QPixmap::fromImage(HueSwatch::image()));
-    pctSwash->setGeometry(SwatchAt.x(), SwatchAt.y(), HueSwatch::Width, HueSwatch::Height);
-
-    pctSel->setObjectName(QStringLiteral("pctSel"));
-    pctSel->setPixmap(QPixmap::fromImage(HueSwatch::marker()));
-    pctSel->setGeometry(SwatchAt.x() - 6, SwatchAt.y() - HueSwatch::MarkerHeight,
-                        HueSwatch::MarkerWidth, HueSwatch::MarkerHeight);
 
     scrlColr->setObjectName(QStringLiteral("scrlColr"));
     scrlColr->setRange(0, HueSwatch::HighestNumber);
@@ -74,6 +69,7 @@ ColourSelWindow::ColourSelWindow(AppContext& context, ColourPick& pick)
     scrlColr->setPageStep(10);
     scrlColr->setGeometry(SwatchAt.x(), SwatchAt.y() + HueSwatch::Height, HueSwatch::Width, 17);
     scrlColr->setAccessibleName(Label1->text());
+    takeKeyboard(scrlColr);
     // valueChanged also comes while the thumb is dragged: the sample follows the thumb.
     connect(scrlColr, &QScrollBar::valueChanged, this, &ColourSelWindow::positionChanged);
 
@@ -98,8 +94,7 @@ void ColourSelWindow::askedBy(ToolWindow& opener, ColourReceiver& receiver) {
 void ColourSelWindow::positionChanged(int position) {
     // The last position shares column 138 with 219 and keeps what the sample showed.
     if (position == HueSwatch::HighestNumber) return;
-    const float left = pctSwash->x() - 7 + HueSwatch::markerOffset(position);
-    pctSel->move(qRound(left), pctSel->y());
+    m_swatch.moveTo(position);
     m_sample = HueSwatch::image().pixel(HueSwatch::column(position), SampledRow);
     shpDemo->paintWith(m_sample);
 }

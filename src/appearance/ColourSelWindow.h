@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "appearance/SwatchMarker.h"
 #include "core/ToolWindow.h"
 
 class QLabel;
@@ -40,6 +41,7 @@ private:
     void positionChanged(int position);
     void select();
 
+    SwatchMarker m_swatch;
     ColourPick& m_pick;
     QPointer<ToolWindow> m_opener;
     ColourReceiver* m_receiver = nullptr;

@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 
 #include "appearance/ModelPictures.h"
+#include "core/SliderKeys.h"
+#include "core/ToolWindow.h"
 
 ModelPickerView::ModelPickerView(QWidget* window, QRect pictureBox, Follow follow)
     : QObject(window),
@@ -16,6 +18,8 @@ ModelPickerView::ModelPickerView(QWidget* window, QRect pictureBox, Follow follo
     pctModels->setObjectName(QStringLiteral("pctModels"));
     pctModels->setFrameShape(QFrame::Box);
     pctModels->setLineWidth(1);
+    // The box's border in the launcher's light text colour, on the black window.
+    ToolWindow::setTextColour({pctModels}, ToolWindow::lightText());
     pctModels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pctModels->setGeometry(pictureBox);
 
@@ -26,6 +30,7 @@ ModelPickerView::ModelPickerView(QWidget* window, QRect pictureBox, Follow follo
     scrlModels->setGeometry(pictureBox.left(), pictureBox.bottom() + 1, pictureBox.width(), 17);
     scrlModels->setAccessibleName(QStringLiteral("Model"));
     scrlModels->setTracking(follow == Follow::Drag);
+    takeKeyboard(scrlModels);
     connect(scrlModels, &QScrollBar::valueChanged, this, &ModelPickerView::setPosition);
     show();
 }

@@ -35,6 +35,8 @@ PlayerOptionsWindow::PlayerOptionsWindow(AppContext& context, ConfigModel& model
       m_colours(colours),
       m_pick(pick) {
     setFixedSize(420, 352);
+    leaveTextToDesktop(this);
+    setTextColour({lblHowto, Label3, Label4}, lightText());
 
     lblHowto->setObjectName(QStringLiteral("lblHowto"));
     lblHowto->setWordWrap(true);
@@ -97,9 +99,15 @@ void PlayerOptionsWindow::seedPair() {
 
 void PlayerOptionsWindow::doColours() {
     WaitaSecond->stop();
-    // The squares are painted from a filled table. A window manager may not have made the
+    // The squares are painted from a filled table. A tick that comes while the activation's
+    // fill lets events run paints when that fill ends. A window manager may not have made the
     // window active within the second; then the fill runs now, and the activation later only
     // hides the progress controls.
+    if (fill->isFilling()) {
+        connect(fill, &ColourFillGroup::filled, this, &PlayerOptionsWindow::doColours,
+                Qt::SingleShotConnection);
+        return;
+    }
     const QPointer<PlayerOptionsWindow> alive(this);
     fill->populateColourArray(m_colours, ColourTable::Filler::PlayerOptions);
     if (!alive) return;  // the fill lets events run, which may have closed the window

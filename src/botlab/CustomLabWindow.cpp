@@ -23,8 +23,12 @@
 #include "botlab/BotCollectionFile.h"
 #include "botlab/BotTable.h"
 #include "core/AppContext.h"
+#include "core/OneLineInput.h"
 #include "core/WindowLayout.h"
 
+using WindowLayout::fitCaption;
+using WindowLayout::layoutFont;
+using WindowLayout::px;
 using WindowLayout::twips;
 
 namespace {
@@ -48,14 +52,14 @@ CustomLabWindow::CustomLabWindow(AppContext& context, QWidget* mainWindow, BotTa
     layout->setSpacing(0);
     auto* client = new QWidget(this);
     client->setFixedSize(twips(0, 0, 8835, 6420).size());
-    // The places were laid out for small 8-point captions.
-    QFont font = client->font();
-    font.setPointSize(8);
-    client->setFont(font);
+    client->setFont(layoutFont(client->font()));
     layout->addWidget(client);
     buildControls(client);
     layout->setMenuBar(buildMenu());
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The four captions and the explanation in the desktop's button-face colour.
+    leaveTextToDesktop(this);
+    setTextColour({Label1, Label2, Label3, Label4, lblHowto}, buttonFace());
     m_lab.setView(this);
     m_lab.load();
 }
@@ -67,7 +71,7 @@ void CustomLabWindow::buildControls(QWidget* client) {
     };
     auto label = [&](const char* name, const QString& caption, int left, int top) {
         auto* l = new QLabel(caption, client);
-        place(l, name, QRect(QPoint(left / 15, top / 15), l->sizeHint()));
+        place(l, name, QRect(QPoint(px(left), px(top)), l->sizeHint()));
         return l;
     };
     auto button = [&](const char* name, const QString& caption, QRect rect) {
@@ -95,25 +99,26 @@ void CustomLabWindow::buildControls(QWidget* client) {
 
     Label3 = label("Label3", QStringLiteral("Top Colour:"), 360, 4080);
     shpTopCol = square("shpTopCol", twips(1560, 4080, 615, 615));
-    cmdTopColourChange = button("cmdTopColourChange", QStringLiteral("Change..."),
-                                QRect(360 / 15, 4320 / 15, 65, 23));
+    cmdTopColourChange =
+        button("cmdTopColourChange", QStringLiteral("Change..."), QRect(px(360), px(4320), 65, 23));
     Label4 = label("Label4", QStringLiteral("Bottom Colour:"), 360, 5160);
     shpBotCol = square("shpBotCol", twips(1560, 5160, 615, 615));
     cmdBottomColourChange = button("cmdBottomColourChange", QStringLiteral("Change..."),
-                                   QRect(360 / 15, 5400 / 15, 65, 23));
+                                   QRect(px(360), px(5400), 65, 23));
 
     // The captions must end before the squares that stand right of them.
     for (QLabel* caption : {Label3, Label4}) {
-        QFont smaller = caption->font();
-        smaller.setPointSizeF(7.5);
-        caption->setFont(smaller);
-        caption->resize(caption->sizeHint());
+        caption->resize(shpTopCol->x() - caption->x(), caption->height());
+        fitCaption(caption);
     }
 
     Label1 = label("Label1", QStringLiteral("Name of Bot:"), 3000, 720);
     txtBotName = new QLineEdit(BotLab::DesignBotName, client);
     place(txtBotName, "txtBotName", twips(3000, 960, 2175, 285));
     Label1->setBuddy(txtBotName);
+    // A line break would end the bot's line in the file, and the format has no escape for a
+    // double quote, which ends the name when the file is read.
+    keepOneLine(txtBotName, QStringLiteral("\""));
 
     cmdNewBot = button("cmdNewBot", QStringLiteral("New Bot"), twips(3000, 1440, 1095, 495));
     cmdDelete = button("cmdDelete", QStringLiteral("Delete Bot"), twips(4320, 1440, 1215, 495));
@@ -121,13 +126,7 @@ void CustomLabWindow::buildControls(QWidget* client) {
     Label2 = label("Label2", QStringLiteral("Bot List:"), 5520, 720);
     cmboBotList = new QComboBox(client);
     place(cmboBotList, "cmboBotList", twips(5520, 960, 2295, 315));
-    cmboBotList->setEditable(true);
-    // The text field is read by no command: typing in it adds no entry, and typing or
-    // completing an entry's text and leaving the field selects nothing.
-    cmboBotList->setInsertPolicy(QComboBox::NoInsert);
-    cmboBotList->setCompleter(nullptr);
-    disconnect(cmboBotList->lineEdit(), &QLineEdit::editingFinished, cmboBotList, nullptr);
-    cmboBotList->setEditText(BotCollectionFile::ListPlaceholder);
+    buildListField();
     Label2->setBuddy(cmboBotList);
 
     fill = new ColourFillGroup(client, twips(3930, 3645, 2085, 210).topLeft());
@@ -135,22 +134,27 @@ void CustomLabWindow::buildControls(QWidget* client) {
     pctSel = fill->pctSel;
     scrlColr = fill->scrlColr;
     lblPopArray = fill->lblPopArray;
-    lblPopArray->setGeometry(twips(3960, 3240, 2055, 255));
-    scrlColr->setGeometry(twips(3960, 3840, 2055, 255));
 
     lblHowto = new QLabel(HowtoText, client);
     place(lblHowto, "lblHowto", twips(3360, 5040, 4695, 1095));
     lblHowto->setWordWrap(true);
-    QFont small = lblHowto->font();
-    small.setPointSize(7);
-    lblHowto->setFont(small);
     lblHowto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fitCaption(lblHowto);
 
-    connect(cmboBotList, &QComboBox::activated, this,
-            [this](int index) { run([&] { m_lab.select(index); }); });
+    // The editor's row first, then the model and the colours under the picture.
+    const QList<QWidget*> tabOrder{txtBotName,           cmdNewBot,  cmdDelete,
+                                   cmboBotList,          scrlModels, cmdTopColourChange,
+                                   cmdBottomColourChange};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(cmboBotList, &QComboBox::activated, this, [this](int index) {
+        if (!m_fieldFinishing) run([&] { m_lab.select(index); });
+    });
     connect(cmdNewBot, &QPushButton::clicked, this, [this] { run([&] { m_lab.newBot(); }); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { run([&] { m_lab.deleteBot(); }); });
-    connect(txtBotName, &QLineEdit::textEdited, this,
+    // Every change that is not the lab's own refresh (typed, pasted, or set through the
+    // accessibility interface) is the player's.
+    connect(txtBotName, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_lab.setBotName(text); });
     // The picker has taken the new position by now; the editor keeps its Tag.
     connect(scrlModels, &QScrollBar::valueChanged, this,
@@ -159,6 +163,29 @@ void CustomLabWindow::buildControls(QWidget* client) {
             [this] { ColourSelWindow::open(m_context, m_pick, *this, *this, ColourPick::Top); });
     connect(cmdBottomColourChange, &QPushButton::clicked, this,
             [this] { ColourSelWindow::open(m_context, m_pick, *this, *this, ColourPick::Bot); });
+}
+
+void CustomLabWindow::buildListField() {
+    auto* field = new QLineEdit(cmboBotList);
+    // The text field is read by no command: typing in it adds no entry, and typing or
+    // completing an entry's text and leaving the field selects nothing. The combo box selects
+    // an entry whose text the field holds when editing finishes; the two connections around
+    // the combo box's own (slots run in the order of their connections) mark that activation
+    // so that it is undone.
+    connect(field, &QLineEdit::editingFinished, this, [this] { m_fieldFinishing = true; });
+    cmboBotList->setLineEdit(field);
+    connect(field, &QLineEdit::editingFinished, this, [this, field] {
+        m_fieldFinishing = false;
+        if (cmboBotList->currentIndex() == m_lab.selectedIndex()) return;
+        const QString typed = field->text();
+        const QSignalBlocker blockList(cmboBotList);
+        cmboBotList->setCurrentIndex(m_lab.selectedIndex());
+        field->setText(typed);
+    });
+    cmboBotList->setInsertPolicy(QComboBox::NoInsert);
+    cmboBotList->setCompleter(nullptr);
+    keepOneLine(field);
+    cmboBotList->setEditText(BotCollectionFile::ListPlaceholder);
 }
 
 QMenuBar* CustomLabWindow::buildMenu() {
@@ -202,7 +229,8 @@ void CustomLabWindow::showLab() {
         cmboBotList->addItems(m_lab.entries());
     }
     cmboBotList->setCurrentIndex(m_lab.selectedIndex());
-    if (txtBotName->text() != m_lab.botName()) txtBotName->setText(m_lab.botName());
+    const QSignalBlocker blockName(txtBotName);
+    txtBotName->setText(m_lab.botName());
 }
 
 bool CustomLabWindow::event(QEvent* event) {

@@ -75,6 +75,7 @@ private:
     void showUnsupportedModel() override;
 
     void buildControls(QWidget* client);
+    void buildListField();
     QMenuBar* buildMenu();
     // Runs one of the lab's commands, then shows the list and the name box as it left them.
     template <typename Command>
@@ -85,4 +86,5 @@ private:
     ColourTable& m_colours;
     ColourPick& m_pick;
     BotLab m_lab;
+    bool m_fieldFinishing = false;
 };

@@ -145,7 +145,7 @@ void BotSpeechWindow::addEntry(ChatLab::Column column) {
     QLineEdit* box = textBoxOf(column);
     if (!m_lab.add(column, box->text())) return;
     box->clear();
-    showEntries(column);
+    showEntries(column, selectedRow(listOf(column)));  // appending keeps the selection
 }
 
 void BotSpeechWindow::removeEntry(ChatLab::Column column) {
@@ -155,8 +155,8 @@ void BotSpeechWindow::removeEntry(ChatLab::Column column) {
     showEntries(column);
 }
 
-void BotSpeechWindow::showEntries(ChatLab::Column column) {
-    showList(listOf(column), m_lab.entries(column));
+void BotSpeechWindow::showEntries(ChatLab::Column column, int selected) {
+    showList(listOf(column), m_lab.entries(column), selected);
 }
 
 void BotSpeechWindow::showAllEntries() {

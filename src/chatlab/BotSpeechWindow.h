@@ -46,7 +46,7 @@ private:
     QLineEdit* textBoxOf(ChatLab::Column column) const;
     void addEntry(ChatLab::Column column);
     void removeEntry(ChatLab::Column column);
-    void showEntries(ChatLab::Column column);
+    void showEntries(ChatLab::Column column, int selected = -1);
     void showAllEntries();
 
     ChatLab m_lab;

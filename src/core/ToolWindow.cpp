@@ -24,9 +24,27 @@ ToolWindow::ToolWindow(AppContext& context, QWidget* mainWindow, const QString& 
 void ToolWindow::applyLauncherLook(QWidget* window) {
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    palette.setColor(QPalette::WindowText, lightText());
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+QColor ToolWindow::lightText() { return {240, 240, 240}; }
+
+QColor ToolWindow::buttonFace() { return QApplication::palette().color(QPalette::Button); }
+
+void ToolWindow::leaveTextToDesktop(QWidget* window) {
+    QPalette palette;  // sets nothing but the background below: the rest follows the desktop
+    palette.setColor(QPalette::Window, Qt::black);
+    window->setPalette(palette);
+}
+
+void ToolWindow::setTextColour(const QList<QWidget*>& controls, const QColor& colour) {
+    for (QWidget* control : controls) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        control->setPalette(palette);
+    }
 }
 
 QMenuBar* ToolWindow::desktopMenuBar(QWidget* parent) {

@@ -42,16 +42,10 @@ int selectedRow(const QListWidget* list) {
     return selected.isEmpty() ? -1 : list->row(selected.constFirst());
 }
 
-void showList(QListWidget* list, const QStringList& entries) {
-    const int shown = list->count();
-    bool prefix = shown <= entries.size();
-    for (int i = 0; prefix && i < shown; ++i) prefix = list->item(i)->text() == entries[i];
-    if (!prefix) {
-        list->clear();
-        list->addItems(entries);
-        return;
-    }
-    list->addItems(entries.mid(shown));
+void showList(QListWidget* list, const QStringList& entries, int selected) {
+    list->clear();
+    list->addItems(entries);
+    if (selected >= 0 && selected < list->count()) list->setCurrentRow(selected);
 }
 
 }  // namespace WindowLayout

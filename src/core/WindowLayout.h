@@ -46,8 +46,8 @@ W* placed(QWidget* parent, const char* name, QRect place) {
 // The selected row of a list, -1 when none is selected (a current row alone is no choice).
 int selectedRow(const QListWidget* list);
 
-// Shows `entries` in `list`. Entries added at the end are appended, so the selection stays;
-// any other change fills the list anew, without a selection.
-void showList(QListWidget* list, const QStringList& entries);
+// Fills `list` anew with `entries` and selects row `selected`; -1 (or a row past the end)
+// leaves no row selected. A caller that appended entries passes the row selected before.
+void showList(QListWidget* list, const QStringList& entries, int selected = -1);
 
 }  // namespace WindowLayout

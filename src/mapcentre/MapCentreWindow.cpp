@@ -69,11 +69,11 @@ MapCentreWindow::MapCentreWindow(AppContext& context, QWidget* mainWindow)
 
     connect(cmdAddMap, &QPushButton::clicked, this, [this] {
         m_centre.addMap(selectedRow(fileMapList));
-        showCycle();
+        showCycle(selectedRow(lstSelectedMaps));
     });
     connect(cmdAddAllMaps, &QPushButton::clicked, this, [this] {
         m_centre.addAllMaps();
-        showCycle();
+        showCycle(selectedRow(lstSelectedMaps));
     });
     connect(cmdRemoveMap, &QPushButton::clicked, this, [this] {
         m_centre.removeMap(selectedRow(lstSelectedMaps));
@@ -100,4 +100,7 @@ MapCentreWindow::MapCentreWindow(AppContext& context, QWidget* mainWindow)
     resize(InnerArea.width(), InnerArea.height() + menuBar->sizeHint().height());
 }
 
-void MapCentreWindow::showCycle() { showList(lstSelectedMaps, m_centre.cycle()); }
+// Appending keeps the cycle's selection: the add commands pass the row selected before.
+void MapCentreWindow::showCycle(int selected) {
+    showList(lstSelectedMaps, m_centre.cycle(), selected);
+}

@@ -36,7 +36,7 @@ public:
     QListWidget* lstSelectedMaps;
 
 private:
-    void showCycle();
+    void showCycle(int selected = -1);
 
     MapCentre m_centre;
 };

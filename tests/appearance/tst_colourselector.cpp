@@ -117,6 +117,34 @@ private slots:
         QCOMPARE(pick.selColorNum, QStringLiteral("220"));
     }
 
+    // With the keyboard alone: the slider has the focus, moves with the arrows, Page Up/Down,
+    // Home and End, and Tab leads to "Select".
+    void keyboardAlone() {
+        ColourSelWindow* selector = open(ColourPick::Top);
+        QVERIFY(QTest::qWaitForWindowActive(selector));
+        QCOMPARE(QApplication::focusWidget(), selector->scrlColr);
+        const QList<std::pair<Qt::Key, int>> keys{
+            {Qt::Key_Right, 1},     {Qt::Key_Right, 2},  {Qt::Key_Left, 1},
+            {Qt::Key_PageDown, 11}, {Qt::Key_PageUp, 1}, {Qt::Key_End, 220},
+            {Qt::Key_Home, 0},      {Qt::Key_End, 220},  {Qt::Key_Left, 219}};
+        for (const auto& [key, position] : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(selector->scrlColr->value(), position);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), selector->cmdSelCol);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(asker->picks, QStringList{QStringLiteral("Top 219 #af15d7")});
+    }
+
+    void captionInLightTextSliderInTheDesktopsColours() {
+        ColourSelWindow* selector = open(ColourPick::Top);
+        QCOMPARE(selector->Label1->palette().color(QPalette::WindowText), QColor(240, 240, 240));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            QCOMPARE(selector->scrlColr->palette().color(role),
+                     QApplication::palette().color(role));
+    }
+
     void secondOpeningTakesTheNewTarget() {
         ColourSelWindow* selector = open(ColourPick::Top);
         selector->scrlColr->setValue(46);

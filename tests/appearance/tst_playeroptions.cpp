@@ -288,6 +288,85 @@ private slots:
         delete window;
     }
 
+    // The tick can fall due while the first activation's fill lets events run; the squares are
+    // then painted from the table once the fill has filled it.
+    void tickDuringTheFillPaintsFromTheFilledTable() {
+        model->topColor = QStringLiteral("2");
+        model->bottomColor = QStringLiteral("200");
+        auto* window = new PlayerOptionsWindow(test->context, *model, table, pick);
+        bool tickedDuringTheFill = false;
+        connect(window->WaitaSecond, &QTimer::timeout, window,
+                [&] { tickedDuringTheFill = window->fill->isFilling(); });
+        window->WaitaSecond->start(0);  // due at the first chance to run events: in the fill
+        window->show();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
+        QVERIFY(tickedDuringTheFill);
+        QVERIFY(!window->WaitaSecond->isActive());
+        QVERIFY(table.arrayPopulated(ColourTable::Filler::PlayerOptions));
+        QCOMPARE(window->shpTopCol->fillColour(), QColor(215, 43, 21));
+        QCOMPARE(window->shpBotCol->fillColour(), QColor(134, 21, 215));
+        QCOMPARE(window->curTopColor(), QStringLiteral("2"));
+    }
+
+    // With the keyboard alone: the model slider and both colours, through the selector, reach
+    // what "Done..." commits.
+    void keyboardAlone() {
+        auto window = choose(QString(), QString(), QString());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        QCOMPARE(QApplication::focusWidget(), window->models->scrlModels);
+        QStringList order;
+        for (int i = 0; i < 4; ++i) {
+            press(Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"cmdTopColourChange", "cmdBottomColourChange", "cmdDone",
+                                     "scrlModels"}));
+        press(Qt::Key_End);
+        press(Qt::Key_Left);
+        QCOMPARE(tag(window), QStringLiteral("skeleton"));
+
+        press(Qt::Key_Tab);
+        press(Qt::Key_Space);  // the top "Change..."
+        ColourSelWindow* selector = openSelector();
+        QVERIFY(selector);
+        QVERIFY(QTest::qWaitForWindowActive(selector));
+        QCOMPARE(QApplication::focusWidget(), selector->scrlColr);
+        press(Qt::Key_End);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), selector->cmdSelCol);
+        press(Qt::Key_Space);
+        QVERIFY(!openSelector());
+        QCOMPARE(window->curTopColor(), QStringLiteral("220"));
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->cmdDone->setFocus();
+        press(Qt::Key_Space);
+        QCOMPARE(model->playerModel, QStringLiteral("skeleton"));
+        QCOMPARE(model->topColor, QStringLiteral("220"));
+    }
+
+    // The captions in the launcher's light text; the slider keeps the desktop's colours, so
+    // its arrows show. The progress label stands inside the window, above the swatch and its
+    // marker.
+    void coloursAndTheProgressLabelsPlace() {
+        auto window = choose(QString(), QString(), QString());
+        for (QWidget* caption :
+             {window->lblHowto, window->Label3, window->Label4, window->fill->lblPopArray})
+            QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(240, 240, 240));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            QCOMPARE(window->models->scrlModels->palette().color(role),
+                     QApplication::palette().color(role));
+        const QRect label = window->fill->lblPopArray->geometry();
+        QVERIFY(window->rect().contains(label));
+        QVERIFY(label.bottom() < window->fill->pctSwash->y());
+        QVERIFY(label.bottom() >= window->fill->pctSel->y() - 1);
+        QCOMPARE(label.center().x(), window->fill->pctSwash->geometry().center().x() + 1);
+    }
+
     void realActivationFills() {
         auto window = choose(QString(), QString(), QString());
         Q_UNUSED(window);

@@ -1,4 +1,8 @@
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,7 +80,24 @@ struct LabFixture {
         for (int i = 0; i < boxes; ++i) prompts().answer(PromptAnswer::Ok);
         item("itmOpenColl")->trigger();
     }
+    // Save Bot Collection to a new file; its bytes.
+    QByteArray save() {
+        const QString target = test.path("saved.cfg");
+        prompts().chooseFile(target);
+        item("itmSaveColl")->trigger();
+        return TestFiles::read(target);
+    }
+    void activate() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
 };
+
+QAccessibleInterface* accessible(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (!face) qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
+    return face;
+}
 
 QByteArray collection(const QStringList& listNames) {
     QByteArray bytes = "# TVZ Bot Collection\r\n\r\n";
@@ -130,6 +151,9 @@ private slots:
         QCOMPARE(f.find<QPushButton>("cmdDelete")->geometry(), QRect(288, 96, 81, 33));
         QCOMPARE(f.find<QComboBox>("cmboBotList")->geometry(), QRect(368, 64, 153, 21));
         QCOMPARE(f.find<QLabel>("pctSel")->geometry(), QRect(256, 232, 13, 11));
+        QCOMPARE(f.find<QLabel>("pctSwash")->geometry(), QRect(262, 243, 139, 14));
+        QCOMPARE(f.find<QLabel>("lblPopArray")->geometry(), QRect(264, 216, 137, 17));
+        QCOMPARE(f.find<QScrollBar>("scrlColr")->geometry(), QRect(264, 256, 137, 17));
         QCOMPARE(f.find<QLabel>("Picture1")->parentWidget()->size(), QSize(589, 428));
         QVERIFY(!f.find<QScrollBar>("scrlColr")->isVisibleTo(f.window));
         QCOMPARE(f.find<QScrollBar>("scrlModels")->maximum(), 11);
@@ -487,6 +511,156 @@ private slots:
         f.prompts().answer(PromptAnswer::Yes);
         f.click("cmdDelete");
         QCOMPARE(f.entries().size(), 50);
+    }
+
+    // What an assistive tool puts into the controls reaches the row that Save writes.
+    void accessibilityChangesReachTheFile() {
+        LabFixture f;
+        QAccessibleInterface* newBot = accessible(f.find<QPushButton>("cmdNewBot"));
+        QVERIFY(newBot->actionInterface());
+        newBot->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(f.entries(), QStringList{"bot1"});
+
+        QAccessibleEditableTextInterface* name =
+            accessible(f.find<QLineEdit>("txtBotName"))->editableTextInterface();
+        QVERIFY(name);
+        name->replaceText(0, f.nameBox().size(), QStringLiteral("Ann Lee"));
+        QCOMPARE(f.nameBox(), QString("Ann Lee"));
+
+        QAccessibleValueInterface* model =
+            accessible(f.find<QScrollBar>("scrlModels"))->valueInterface();
+        QVERIFY(model);
+        model->setCurrentValue(4);
+        QCOMPARE(f.tag(), QString("gordon"));
+
+        QCOMPARE(f.save(), QByteArray("# TVZ Bot Collection\r\n\r\nbot1 \"Ann Lee\" gordon  \r\n"));
+        // The lab's own refresh is no player's change: selecting the row shows it unchanged.
+        f.pickEntry(0);
+        QCOMPARE(f.bots.botArray[0].botName, QString("Ann Lee"));
+    }
+
+    // A pasted piece is cut at its first line break, the text around the cursor stays, and a
+    // double quote never enters; the saved line stays one line the reader splits rightly.
+    void pastedOrTypedNameKeepsTheLineWhole_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("LF") << "" << 0 << "Bob\nmaxplayers 32"
+                            << ""
+                            << "Bob";
+        QTest::newRow("CR LF") << "" << 0 << "Bob\r\nbot2 \"x\" gina 1 2"
+                               << ""
+                               << "Bob";
+        QTest::newRow("inside the text") << "abc" << 1 << "X\nY"
+                                         << ""
+                                         << "aXbc";
+        QTest::newRow("break first") << "abc" << 3 << "\rtail"
+                                     << ""
+                                     << "abc";
+        QTest::newRow("pasted quotes") << "" << 0 << "Big \"Al\""
+                                       << ""
+                                       << "Big Al";
+        QTest::newRow("typed quote") << "Al" << 0 << ""
+                                     << "\"Big\" "
+                                     << "Big Al";
+    }
+    void pastedOrTypedNameKeepsTheLineWhole() {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        LabFixture f;
+        f.newBot();
+        f.typeName(before);
+        auto* box = f.find<QLineEdit>("txtBotName");
+        box->setCursorPosition(cursor);
+        if (!clipboard.isEmpty()) {
+            QApplication::clipboard()->setText(clipboard);
+            QTest::keySequence(box, QKeySequence::Paste);
+        }
+        QTest::keyClicks(box, typed);
+        QCOMPARE(f.nameBox(), name);
+        const QByteArray bytes = f.save();
+        QCOMPARE(bytes, "# TVZ Bot Collection\r\n\r\nbot1 \"" + name.toLatin1() + "\"   \r\n");
+
+        // Read back, the file gives the same bot.
+        f.openFile(bytes);
+        QCOMPARE(f.entries(), QStringList{"bot1"});
+        QCOMPARE(f.bots.botArray[0], (BotEntry{"bot1", name, "", "", ""}));
+    }
+
+    // The list's text field keeps one line too; an entry's text finished there selects
+    // nothing and stays as typed.
+    void listFieldKeepsOneLineAndSelectsNothing() {
+        LabFixture f;
+        f.newBot();
+        f.newBot();
+        QLineEdit* field = f.find<QComboBox>("cmboBotList")->lineEdit();
+        field->clear();
+        QApplication::clipboard()->setText("bot1\nbot2");
+        QTest::keySequence(field, QKeySequence::Paste);
+        QCOMPARE(field->text(), QString("bot1"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(f.selected(), 1);
+        QCOMPARE(f.bots.lastBotIndex, 1);
+        QCOMPARE(field->text(), QString("bot1"));
+    }
+
+    // With the keyboard alone: Tab walks the controls in order, and the model slider moves
+    // with the arrows, Page Up/Down, Home and End.
+    void keyboardAlone() {
+        LabFixture f;
+        f.activate();
+        QCOMPARE(QApplication::focusWidget(), f.find<QLineEdit>("txtBotName"));
+        QStringList order;
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            if (focused == f.find<QComboBox>("cmboBotList")->lineEdit())
+                focused = f.find<QComboBox>("cmboBotList");
+            order << focused->objectName();
+        }
+        QCOMPARE(order, (QStringList{"cmdNewBot", "cmdDelete", "cmboBotList", "scrlModels",
+                                     "cmdTopColourChange", "cmdBottomColourChange", "txtBotName"}));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // New Bot
+        QCOMPARE(f.entries(), QStringList{"bot1"});
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* slider = f.find<QScrollBar>("scrlModels");
+        QCOMPARE(QApplication::focusWidget(), slider);
+        const QList<std::tuple<Qt::Key, int, const char*>> keys{
+            {Qt::Key_End, 11, "zombie"},   {Qt::Key_Left, 10, "skeleton"},
+            {Qt::Key_Home, 0, "barney"},   {Qt::Key_Right, 1, "cannibal"},
+            {Qt::Key_PageDown, 2, "gina"}, {Qt::Key_PageUp, 1, "cannibal"},
+            {Qt::Key_End, 11, "zombie"}};
+        for (const auto& [key, position, model] : keys) {
+            QTest::keyClick(slider, key);
+            QCOMPARE(f.modelPosition(), position);
+            QCOMPARE(f.tag(), QString(model));
+        }
+        QVERIFY(f.save().endsWith("bot1 \"<Bot Name>\" zombie  \r\n"));
+    }
+
+    // The captions and the explanation in the desktop's button-face colour, the progress label
+    // in the launcher's light text; the slider and the drop-down keep the desktop's colours,
+    // so their arrows show.
+    void desktopColoursWhereTheLauncherGivesNone() {
+        LabFixture f;
+        const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4", "lblHowto"})
+            QCOMPARE(f.find<QLabel>(name)->palette().color(QPalette::WindowText), buttonFace);
+        QCOMPARE(f.find<QLabel>("lblPopArray")->palette().color(QPalette::WindowText),
+                 QColor(240, 240, 240));
+        for (QWidget* control : {static_cast<QWidget*>(f.find<QScrollBar>("scrlModels")),
+                                 static_cast<QWidget*>(f.find<QComboBox>("cmboBotList"))}) {
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+                QCOMPARE(control->palette().color(role), QApplication::palette().color(role));
+        }
+        QCOMPARE(f.window->palette().color(QPalette::Window), QColor(Qt::black));
     }
 
     void secondOpeningDoesNotFillAgain() {
