@@ -109,6 +109,12 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
         });
     }
 
+    // Tab goes down each column: its list, the line being typed, then its two buttons.
+    const QList<QWidget*> tabOrder{
+        lstChatStringsKill,  txtChatStringKill,  cmdAddStringKill,      cmdRemoveChatStringKill,
+        lstChatStringsDeath, txtChatStringDeath, cmdAddChatStringDeath, cmdRemoveChatStringDeath};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
     using Column = ChatLab::Column;
     connect(cmdAddStringKill, &QPushButton::clicked, this, [this] { addEntry(Column::Kill); });
     connect(cmdAddChatStringDeath, &QPushButton::clicked, this,
