@@ -15,9 +15,13 @@ class QWidget;
 // Placing controls of the launcher's windows from their layout tables.
 namespace WindowLayout {
 
-// Places are kept in twips, 15 to a pixel.
+// Places are kept in twips, 15 to a pixel; a fraction of a pixel goes to the nearest one.
+constexpr int px(double twips) {
+    const double pixels = twips / 15;
+    return int(pixels < 0 ? pixels - 0.5 : pixels + 0.5);
+}
 inline QRect twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
+    return {px(left), px(top), px(width), px(height)};
 }
 
 // The small sans serif that the places were made for; where none of these families is

@@ -22,6 +22,7 @@
 #include "core/NumberText.h"
 #include "core/SettingsKeys.h"
 #include "core/ToolWindow.h"
+#include "core/WindowLayout.h"
 #include "mapcentre/MapCentreWindow.h"
 #include "platform/DocumentOpen.h"
 #include "platform/LauncherError.h"
@@ -35,10 +36,9 @@ const QString MainWindow::QuitTitle = QStringLiteral("Exit Talvik Launcher");
 const QString MainWindow::QuitPrompt =
     QStringLiteral("Are you sure you want to quit the launcher?");
 
-namespace {
-// Twips to pixels at 96 dpi.
-constexpr int px(int twips) { return twips / 15; }
+using WindowLayout::px;
 
+namespace {
 constexpr int ClientWidth = px(6195), ClientHeight = px(4095);
 constexpr int ToolbarHeight = px(420);
 constexpr int PageLeft = px(240), PageTop = px(600);

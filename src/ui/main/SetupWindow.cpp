@@ -6,6 +6,7 @@
 
 #include "core/AppContext.h"
 #include "core/SettingsKeys.h"
+#include "core/WindowLayout.h"
 #include "platform/DirListBox.h"
 #include "platform/DriveListBox.h"
 #include "platform/Prompts.h"
@@ -30,8 +31,9 @@ const QString SetupWindow::Sorting =
     QStringLiteral("Thank you again.  Just going to sort out some files...");
 const QString SetupWindow::AllDone = QStringLiteral("All Done.  Thank you for your patience...");
 
+using WindowLayout::px;
+
 namespace {
-constexpr int px(double twips) { return int(std::lround(twips / 15)); }
 constexpr double BoxLeft = 480, BoxTop = 2625;
 }  // namespace
 
