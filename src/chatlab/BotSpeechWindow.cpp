@@ -9,11 +9,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <functional>
 #include <tuple>
 
 #include "assets/Pictures.h"
+#include "core/OneLineInput.h"
+#include "core/OneRowDelegate.h"
 #include "core/WindowLayout.h"
 
 using namespace WindowLayout;
@@ -96,18 +99,21 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
     txtChatStringDeath =
         placed<QLineEdit>(area, "txtChatStringDeath", twips(4320, 4800, 3375, 285));
 
+    using Column = ChatLab::Column;
     for (auto [list, box, heading] :
          {std::tuple{lstChatStringsKill, txtChatStringKill, KillHeading},
           std::tuple{lstChatStringsDeath, txtChatStringDeath, DeathHeading}}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setItemDelegate(new OneRowDelegate(list));
         list->setAccessibleName(heading);
         box->setAccessibleName(heading);
-        // The box takes one line, as a pasted text is cut at its first line break.
-        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-            const QString line = ChatFile::firstLine(text);
-            if (line != text) box->setText(line);
-        });
+        keepOneLine(box);
     }
+    // Every change of a box reaches the lab, also one made through the accessibility
+    // interface; the window's own refresh is blocked.
+    for (Column column : {Column::Kill, Column::Death})
+        connect(textBoxOf(column), &QLineEdit::textChanged, this,
+                [this, column](const QString& text) { m_lab.setTyped(column, text); });
 
     // Tab goes down each column: its list, the line being typed, then its two buttons.
     const QList<QWidget*> tabOrder{
@@ -115,7 +121,6 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
         lstChatStringsDeath, txtChatStringDeath, cmdAddChatStringDeath, cmdRemoveChatStringDeath};
     for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    using Column = ChatLab::Column;
     connect(cmdAddStringKill, &QPushButton::clicked, this, [this] { addEntry(Column::Kill); });
     connect(cmdAddChatStringDeath, &QPushButton::clicked, this,
             [this] { addEntry(Column::Death); });
@@ -125,8 +130,6 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
             [this] { removeEntry(Column::Death); });
     connect(itmNewChat, &QAction::triggered, this, [this] {
         m_lab.newChat();
-        txtChatStringDeath->clear();
-        txtChatStringKill->clear();
         showAllEntries();
     });
     connect(itmOpen, &QAction::triggered, this, [this] {
@@ -148,10 +151,7 @@ QLineEdit* BotSpeechWindow::textBoxOf(ChatLab::Column column) const {
 }
 
 void BotSpeechWindow::addEntry(ChatLab::Column column) {
-    QLineEdit* box = textBoxOf(column);
-    if (!m_lab.add(column, box->text())) return;
-    box->clear();
-    showEntries(column);
+    if (m_lab.addTyped(column)) showEntries(column);
 }
 
 void BotSpeechWindow::removeEntry(ChatLab::Column column) {
@@ -163,6 +163,11 @@ void BotSpeechWindow::removeEntry(ChatLab::Column column) {
 
 void BotSpeechWindow::showEntries(ChatLab::Column column) {
     showList(listOf(column), m_lab.entries(column));
+    // Only a changed line is set: setting a text moves the cursor and clears the undo steps.
+    QLineEdit* box = textBoxOf(column);
+    if (box->text() == m_lab.typed(column)) return;
+    const QSignalBlocker blocker(box);
+    box->setText(m_lab.typed(column));
 }
 
 void BotSpeechWindow::showAllEntries() {

@@ -1,4 +1,8 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -7,6 +11,7 @@
 #include <QtTest>
 
 #include "chatlab/BotSpeechWindow.h"
+#include "core/OneRowDelegate.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 #include "support/WindowDriver.h"
@@ -29,7 +34,29 @@ struct Opened : WindowDriver {
     void type(const char* box, const QString& text) const {
         QTest::keyClicks(find<QLineEdit>(box), text);
     }
+    // Saves through the File menu and gives the bytes of the file.
+    QByteArray saved() {
+        const QString out = t.path("saved.cfg");
+        t.prompts.chooseFile(out);
+        trigger("itmSave");
+        return TestFiles::read(out);
+    }
 };
+
+QAccessibleInterface* accessible(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (!face) qFatal("no accessible interface");
+    return face;
+}
+// The press action clicks the button a moment later, as a mouse click would look.
+void press(QPushButton* button) {
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicked.count(), 1);
+}
+
+const QByteArray Header =
+    "# TVZ ChatFile\r\n# % can be used anywhere to insert the killer/victim's name.\r\n";
 }  // namespace
 
 class BotSpeechWindowTest : public QObject {
@@ -141,6 +168,60 @@ private slots:
         box->insert(QStringLiteral("one\ntwo"));
         o.click("cmdAddChatStringDeath");
         QCOMPARE(o.list("lstChatStringsDeath"), QStringList{"one"});
+
+        // A paste keeps the text on both sides of the cursor.
+        auto* kill = o.find<QLineEdit>("txtChatStringKill");
+        o.type("txtChatStringKill", "abc");
+        kill->setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("X\nY"));
+        QTest::keySequence(kill, QKeySequence::Paste);
+        QCOMPARE(kill->text(), QStringLiteral("aXbc"));
+        o.click("cmdAddStringKill");
+        QCOMPARE(o.saved(), Header +
+                                "*Bot says these lines after killing.\r\naXbc\r\n"
+                                "*Bot says these lines after being killed.\r\none\r\n*\r\n");
+    }
+
+    void accessibleChangesAreSaved() {
+        Opened o;
+        // A screen reader or voice input sets the text and presses the buttons.
+        auto* kill = o.find<QLineEdit>("txtChatStringKill");
+        accessible(kill)->setText(QAccessible::Value, QStringLiteral("said aloud"));
+        accessible(kill)->editableTextInterface()->insertText(4, QStringLiteral(" it"));
+        QCOMPARE(o.window->lab().typed(ChatLab::Column::Kill), QStringLiteral("said it aloud"));
+        press(o.find<QPushButton>("cmdAddStringKill"));
+        QCOMPARE(kill->text(), QString());
+        accessible(o.find<QLineEdit>("txtChatStringDeath"))
+            ->setText(QAccessible::Value, QStringLiteral("%, not again\r\nmaxplayers 32"));
+        press(o.find<QPushButton>("cmdAddChatStringDeath"));
+        QCOMPARE(o.saved(), Header +
+                                "*Bot says these lines after killing.\r\nsaid it aloud\r\n"
+                                "*Bot says these lines after being killed.\r\n"
+                                "%, not again\r\n*\r\n");
+
+        // New Chat File empties what was typed, in the box and in what Add would take.
+        accessible(kill)->setText(QAccessible::Value, QStringLiteral("left over"));
+        o.trigger("itmNewChat");
+        QCOMPARE(kill->text(), QString());
+        press(o.find<QPushButton>("cmdAddStringKill"));
+        QCOMPARE(o.list("lstChatStringsKill"), QStringList{});
+    }
+
+    void lineFeedEntryShowsOnOneRow() {
+        Opened o;
+        const QString path = o.t.path("lf.cfg");
+        TestFiles::write(path, "# TVZ ChatFile\r\n*\r\nshort\r\nup\nand down\r\n*\r\n*\r\n");
+        o.t.prompts.chooseFile(path);
+        o.trigger("itmOpen");
+        auto* list = o.find<QListWidget>("lstChatStringsKill");
+        QCOMPARE(o.list("lstChatStringsKill"), (QStringList{"short", "up\nand down"}));
+        QCOMPARE(list->visualItemRect(list->item(1)).height(),
+                 list->visualItemRect(list->item(0)).height());
+        QCOMPARE(list->itemDelegate()->metaObject()->className(), "OneRowDelegate");
+        const auto* delegate = static_cast<OneRowDelegate*>(list->itemDelegate());
+        QCOMPARE(delegate->displayText(list->item(1)->text(), QLocale()),
+                 QStringLiteral("up") + OneRowDelegate::LineFeedMark + "and down");
+        QVERIFY(o.saved().contains("\r\nshort\r\nup\nand down\r\n"));
     }
 
     void removeEntries() {
