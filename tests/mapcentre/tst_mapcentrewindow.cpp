@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -5,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "core/OneRowDelegate.h"
 #include "core/SettingsKeys.h"
 #include "mapcentre/MapCentreWindow.h"
 #include "support/ScriptedPrompts.h"
@@ -48,6 +51,18 @@ struct Opened : WindowDriver {
 };
 
 const QStringList Maps{"Bounce.bsp", "crossfire.bsp", "stalkyard.bsp"};
+
+// What a screen reader or voice input does: select a row of a list, press a button (the press
+// action clicks a moment later, as a mouse click would look).
+void selectAccessibly(QListWidget* list, int row) {
+    QVERIFY(QAccessible::queryAccessibleInterface(list)->tableInterface()->selectRow(row));
+}
+void pressAccessibly(QPushButton* button) {
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicked.count(), 1);
+}
 
 // Scripted prompts that note how many entries the cycle list shows while each box is up.
 struct WatchingPrompts : ScriptedPrompts {
@@ -177,6 +192,42 @@ private slots:
         o.trigger("itmOpenCycle");
         QCOMPARE(o.cycle(), QStringList{});
         QCOMPARE(o.t.prompts.records().size(), 3);
+    }
+
+    void accessibleChangesAreSaved() {
+        Opened o;
+        selectAccessibly(o.find<QListWidget>("fileMapList"), 2);
+        pressAccessibly(o.find<QPushButton>("cmdAddMap"));
+        pressAccessibly(o.find<QPushButton>("cmdAddAllMaps"));
+        selectAccessibly(o.find<QListWidget>("lstSelectedMaps"), 1);
+        pressAccessibly(o.find<QPushButton>("cmdRemoveMap"));
+        const QString path = o.t.path("spoken.txt");
+        o.t.prompts.chooseFile(path);
+        o.trigger("itmSaveCycle");
+        QCOMPARE(TestFiles::read(path),
+                 QByteArray("\r\nstalkyard.bsp\r\ncrossfire.bsp\r\nstalkyard.bsp\r\n"));
+        QCOMPARE(o.t.prompts.records().size(), 1);
+    }
+
+    void lineFeedEntryShowsOnOneRow() {
+        Opened o;
+        const QString path = o.t.path("lf.txt");
+        TestFiles::write(path, "\r\nBounce.bsp\r\nodd\nname.bsp\r\n");
+        o.t.prompts.chooseFile(path);
+        o.trigger("itmOpenCycle");
+        QCOMPARE(o.cycle(), (QStringList{"Bounce.bsp", "odd\nname.bsp"}));
+        auto* list = o.find<QListWidget>("lstSelectedMaps");
+        QCOMPARE(list->visualItemRect(list->item(1)).height(),
+                 list->visualItemRect(list->item(0)).height());
+        for (auto* shown : {list, o.find<QListWidget>("fileMapList")}) {
+            const auto* delegate = qobject_cast<OneRowDelegate*>(shown->itemDelegate());
+            QVERIFY(delegate);
+            QCOMPARE(delegate->displayText(QStringLiteral("a\nb\n"), QLocale()),
+                     QStringLiteral("a%1b%1").arg(OneRowDelegate::LineFeedMark));
+        }
+        o.t.prompts.chooseFile(path);
+        o.trigger("itmSaveCycle");
+        QCOMPARE(TestFiles::read(path), QByteArray("\r\nBounce.bsp\r\nodd\nname.bsp\r\n"));
     }
 
     // The cycle is emptied before the Open dialog shows, also when it shows again after the
