@@ -94,6 +94,24 @@ private slots:
             QCOMPARE(label->pixmap().size(), place.size());
     }
 
+    // The three pictures: amber letters (255, 175, 0) on black, smoothed only at their edges.
+    void picturesAreAmber() {
+        Opened o;
+        for (const char* name : {"Picture1", "Picture2", "Picture3"}) {
+            const QImage image = o.find<QLabel>(name)->pixmap().toImage();
+            int amber = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    QCOMPARE(c.blue(), 0);
+                    QVERIFY2(qAbs(c.green() * 255 - c.red() * 175) <= 2 * 255, name);
+                    amber += c == QColor(255, 175, 0);
+                }
+            }
+            QVERIFY2(amber > 20, name);
+        }
+    }
+
     void captionsAndMenu() {
         Opened o;
         QCOMPARE(o.window->objectName(), QStringLiteral("frmBotSpeech"));
