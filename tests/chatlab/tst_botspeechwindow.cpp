@@ -1,5 +1,4 @@
 #include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QClipboard>
@@ -48,13 +47,6 @@ QAccessibleInterface* accessible(QWidget* widget) {
     if (!face) qFatal("no accessible interface");
     return face;
 }
-// The press action clicks the button a moment later, as a mouse click would look.
-void press(QPushButton* button) {
-    QSignalSpy clicked(button, &QPushButton::clicked);
-    accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(clicked.count(), 1);
-}
-
 const QByteArray Header =
     "# TVZ ChatFile\r\n# % can be used anywhere to insert the killer/victim's name.\r\n";
 }  // namespace
@@ -207,11 +199,11 @@ private slots:
         accessible(kill)->setText(QAccessible::Value, QStringLiteral("said aloud"));
         accessible(kill)->editableTextInterface()->insertText(4, QStringLiteral(" it"));
         QCOMPARE(o.window->lab().typed(ChatLab::Column::Kill), QStringLiteral("said it aloud"));
-        press(o.find<QPushButton>("cmdAddStringKill"));
+        o.pressAccessibly("cmdAddStringKill");
         QCOMPARE(kill->text(), QString());
         accessible(o.find<QLineEdit>("txtChatStringDeath"))
             ->setText(QAccessible::Value, QStringLiteral("%, not again\r\nmaxplayers 32"));
-        press(o.find<QPushButton>("cmdAddChatStringDeath"));
+        o.pressAccessibly("cmdAddChatStringDeath");
         QCOMPARE(o.saved(), Header +
                                 "*Bot says these lines after killing.\r\nsaid it aloud\r\n"
                                 "*Bot says these lines after being killed.\r\n"
@@ -221,7 +213,7 @@ private slots:
         accessible(kill)->setText(QAccessible::Value, QStringLiteral("left over"));
         o.trigger("itmNewChat");
         QCOMPARE(kill->text(), QString());
-        press(o.find<QPushButton>("cmdAddStringKill"));
+        o.pressAccessibly("cmdAddStringKill");
         QCOMPARE(o.list("lstChatStringsKill"), QStringList{});
     }
 
@@ -231,14 +223,15 @@ private slots:
         TestFiles::write(path, "# TVZ ChatFile\r\n*\r\nshort\r\nup\nand down\r\n*\r\n*\r\n");
         o.t.prompts.chooseFile(path);
         o.trigger("itmOpen");
-        auto* list = o.find<QListWidget>("lstChatStringsKill");
         QCOMPARE(o.list("lstChatStringsKill"), (QStringList{"short", "up\nand down"}));
-        QCOMPARE(list->visualItemRect(list->item(1)).height(),
-                 list->visualItemRect(list->item(0)).height());
-        QCOMPARE(list->itemDelegate()->metaObject()->className(), "OneRowDelegate");
-        const auto* delegate = static_cast<OneRowDelegate*>(list->itemDelegate());
-        QCOMPARE(delegate->displayText(list->item(1)->text(), QLocale()),
+        QVERIFY(o.oneRowEach("lstChatStringsKill"));
+        const auto* delegate = qobject_cast<OneRowDelegate*>(
+            o.find<QListWidget>("lstChatStringsKill")->itemDelegate());
+        QVERIFY(delegate);
+        QCOMPARE(delegate->displayText(QStringLiteral("up\nand down"), QLocale()),
                  QStringLiteral("up") + OneRowDelegate::LineFeedMark + "and down");
+        QVERIFY(qobject_cast<OneRowDelegate*>(
+            o.find<QListWidget>("lstChatStringsDeath")->itemDelegate()));
         QVERIFY(o.saved().contains("\r\nshort\r\nup\nand down\r\n"));
     }
 

@@ -1,5 +1,3 @@
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -52,32 +50,6 @@ struct Opened : WindowDriver {
 
 const QStringList Maps{"Bounce.bsp", "crossfire.bsp", "stalkyard.bsp"};
 
-// What a screen reader or voice input does: select a row of a list, press a button (the press
-// action clicks a moment later, as a mouse click would look).
-void selectAccessibly(QListWidget* list, int row) {
-    QVERIFY(QAccessible::queryAccessibleInterface(list)->tableInterface()->selectRow(row));
-}
-void pressAccessibly(QPushButton* button) {
-    QSignalSpy clicked(button, &QPushButton::clicked);
-    QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(clicked.count(), 1);
-}
-
-// Scripted prompts that note how many entries the cycle list shows while each box is up.
-struct WatchingPrompts : ScriptedPrompts {
-    QListWidget* list = nullptr;
-    QList<int> shown;
-    PromptAnswer message(const QString& title, const QString& text, PromptIcon icon,
-                         PromptButtons buttons, PromptAnswer defaultAnswer) override {
-        shown << list->count();
-        return ScriptedPrompts::message(title, text, icon, buttons, defaultAnswer);
-    }
-    std::optional<QString> openFile(const FileDialogRequest& request) override {
-        shown << list->count();
-        return ScriptedPrompts::openFile(request);
-    }
-};
 }  // namespace
 
 class MapCentreWindowTest : public QObject {
@@ -196,11 +168,11 @@ private slots:
 
     void accessibleChangesAreSaved() {
         Opened o;
-        selectAccessibly(o.find<QListWidget>("fileMapList"), 2);
-        pressAccessibly(o.find<QPushButton>("cmdAddMap"));
-        pressAccessibly(o.find<QPushButton>("cmdAddAllMaps"));
-        selectAccessibly(o.find<QListWidget>("lstSelectedMaps"), 1);
-        pressAccessibly(o.find<QPushButton>("cmdRemoveMap"));
+        o.selectAccessibly("fileMapList", 2);
+        o.pressAccessibly("cmdAddMap");
+        o.pressAccessibly("cmdAddAllMaps");
+        o.selectAccessibly("lstSelectedMaps", 1);
+        o.pressAccessibly("cmdRemoveMap");
         const QString path = o.t.path("spoken.txt");
         o.t.prompts.chooseFile(path);
         o.trigger("itmSaveCycle");
@@ -216,15 +188,10 @@ private slots:
         o.t.prompts.chooseFile(path);
         o.trigger("itmOpenCycle");
         QCOMPARE(o.cycle(), (QStringList{"Bounce.bsp", "odd\nname.bsp"}));
-        auto* list = o.find<QListWidget>("lstSelectedMaps");
-        QCOMPARE(list->visualItemRect(list->item(1)).height(),
-                 list->visualItemRect(list->item(0)).height());
-        for (auto* shown : {list, o.find<QListWidget>("fileMapList")}) {
-            const auto* delegate = qobject_cast<OneRowDelegate*>(shown->itemDelegate());
-            QVERIFY(delegate);
-            QCOMPARE(delegate->displayText(QStringLiteral("a\nb\n"), QLocale()),
-                     QStringLiteral("a%1b%1").arg(OneRowDelegate::LineFeedMark));
-        }
+        QVERIFY(o.oneRowEach("lstSelectedMaps"));
+        // A map file's name may hold a line feed too.
+        for (const char* name : {"lstSelectedMaps", "fileMapList"})
+            QVERIFY(qobject_cast<OneRowDelegate*>(o.find<QListWidget>(name)->itemDelegate()));
         o.t.prompts.chooseFile(path);
         o.trigger("itmSaveCycle");
         QCOMPARE(TestFiles::read(path), QByteArray("\r\nBounce.bsp\r\nodd\nname.bsp\r\n"));
