@@ -50,6 +50,20 @@ struct Opened : WindowDriver {
 
 const QStringList Maps{"Bounce.bsp", "crossfire.bsp", "stalkyard.bsp"};
 
+// Scripted prompts that note how many entries the cycle list shows while each box is up.
+struct WatchingPrompts : ScriptedPrompts {
+    QListWidget* list = nullptr;
+    QList<int> shown;
+    PromptAnswer message(const QString& title, const QString& text, PromptIcon icon,
+                         PromptButtons buttons, PromptAnswer defaultAnswer) override {
+        shown << list->count();
+        return ScriptedPrompts::message(title, text, icon, buttons, defaultAnswer);
+    }
+    std::optional<QString> openFile(const FileDialogRequest& request) override {
+        shown << list->count();
+        return ScriptedPrompts::openFile(request);
+    }
+};
 }  // namespace
 
 class MapCentreWindowTest : public QObject {
