@@ -116,12 +116,12 @@ int main(int argc, char** argv) {
 
     ConfigModel model(prompts);
     model.setStartValues();
-    model.setChecked("chkUseBotCFG", true);
+    model.setChecked(Control::chkUseBotCFG, true);
     model.botCfgFile = programDir + "/BotConfigs/fiftyone.cfg";
-    model.setChecked("chkExternalChat", true);
+    model.setChecked(Control::chkExternalChat, true);
     model.chatFile = programDir + "/BotChatConfigs/chat.cfg";
     model.mapCycFile = programDir + "/MapCycs/cycle.txt";
-    model.setText("txtPlayName", "Bench");
+    model.setText(Control::txtPlayName, "Bench");
     model.playerModel = "gordon";
 
     GameLaunch launch(context, model);

@@ -1,201 +1,394 @@
 #include "config/Catalogue.h"
 
+#include "config/ConfigModel.h"
+#include "core/AppContext.h"
+#include "platform/Paths.h"
+
+QString Setting::defaultPath(const AppContext& context) const {
+    return Paths::joinPath(context.programPath(folder), fileName);
+}
+
 namespace Catalogue {
 
 namespace {
-using K = ControlKind;
+using C = Control;
+using V = ValueForm;
 
-ControlDef check(const char* name, int page, const char* tag, const char* caption,
-                 const char* tooltip, bool checked) {
-    return {QString::fromUtf8(name),
-            K::CheckBox,
-            page,
-            QString::fromUtf8(tag),
-            QString::fromUtf8(caption),
-            QString::fromUtf8(tooltip),
-            {},
-            checked,
-            true};
+QList<Setting> buildSettings() {
+    auto flag = [](const char* key, int page, Control holder) {
+        return Setting{.key = key,
+                       .page = page,
+                       .holder = holder,
+                       .save = V::Flag,
+                       .launch = V::Flag,
+                       .reading = Reading::Check};
+    };
+    auto number = [](const char* key, int page, Control holder) {
+        return Setting{
+            .key = key, .page = page, .holder = holder, .save = V::Number, .launch = V::Number};
+    };
+    auto weapon = [](const char* key, Control holder) {
+        return Setting{.key = key, .page = 4, .holder = holder, .written = Written::IfNotEmpty};
+    };
+    // A physics limit, asked for when the update speed adjusts itself.
+    auto physics = [](const char* key, Variable variable, const char* start) {
+        return Setting{.key = key,
+                       .page = 2,
+                       .variable = variable,
+                       .save = V::Number,
+                       .launch = V::Number,
+                       .written = Written::IfZero,
+                       .condition = C::txtPhyUpdSpd,
+                       .reading = Reading::Variable,
+                       .start = start};
+    };
+    auto chatFrequency = [](const char* key, Variable variable) {
+        return Setting{.key = key,
+                       .page = 3,
+                       .variable = variable,
+                       .written = Written::IfChecked,
+                       .condition = C::chkBotChat,
+                       .reading = Reading::Variable,
+                       .start = "5"};
+    };
+    // An external file: its default lies in `folder` of ProgramDir, and its start value is
+    // the default's name.
+    auto chosenFile = [](const char* key, Control holder, Variable variable, const char* folder,
+                         const char* fileName) {
+        return Setting{.key = key,
+                       .page = 5,
+                       .holder = holder,
+                       .variable = variable,
+                       .save = V::ChosenFile,
+                       .launch = V::ChosenFile,
+                       .modes = Modes::SaveAndLaunch,
+                       .reading = Reading::ChosenFile,
+                       .start = fileName,
+                       .folder = folder,
+                       .fileName = fileName};
+    };
+    auto serverFlag = [](const char* key, Control holder) {
+        return Setting{.key = key,
+                       .page = 7,
+                       .holder = holder,
+                       .save = V::Flag,
+                       .launch = V::Flag,
+                       .modes = Modes::SaveAndLaunch,
+                       .part = Part::Server,
+                       .reading = Reading::Check};
+    };
+    auto limit = [](const char* key, Control holder, Control source) {
+        return Setting{.key = key,
+                       .page = 7,
+                       .holder = holder,
+                       .source = source,
+                       .save = V::CheckedNumber,
+                       .launch = V::CheckedNumber,
+                       .modes = Modes::SaveAndLaunch,
+                       .part = Part::Server,
+                       .reading = Reading::Limit};
+    };
+    // A player setting chosen through Player Options.
+    auto player = [](const char* key, Variable variable, ValueForm save) {
+        return Setting{.key = key,
+                       .page = 8,
+                       .variable = variable,
+                       .save = save,
+                       .written = Written::IfNotEmpty,
+                       .modes = Modes::SaveAndLaunch,
+                       .part = Part::Server,
+                       .reading = Reading::Variable};
+    };
+
+    return {
+        // The bot part.
+        Setting{.key = "bot_num",
+                .page = 2,
+                .holder = C::chkConstant,
+                .source = C::txtNumBots,
+                .save = V::Number,
+                .launch = V::Number,
+                .written = Written::IfChecked,
+                .condition = C::chkConstant,
+                .reading = Reading::Count},
+        flag("botusefov", 2, C::chkFOV),
+        flag("waypoints", 2, C::chkWay),
+        flag("bothearing", 2, C::chkHear),
+        flag("botpain", 2, C::chkPain),
+        flag("speedup", 2, C::chkSpeedup),
+        flag("bot_ai", 2, C::chkAI),
+        number("botaccuracy", 2, C::txtBotAcc),
+        number("botspeed", 2, C::txtBotRunSpd),
+        number("botfov", 2, C::txtFOV),
+        number("botmsec", 2, C::txtPhyUpdSpd),
+        physics("msec_min", &ConfigModel::msecMin, "0.1"),
+        physics("msec_max", &ConfigModel::msecMax, "30"),
+        number("bot_thinkspeed", 2, C::txtThinkSpd),
+        flag("bot_crowbar", 3, C::chkOnlyCrow),
+        flag("botchat", 3, C::chkBotChat),
+        chatFrequency("chatfreq_killed", &ConfigModel::chatFreqKilled),
+        chatFrequency("chatfreq_died", &ConfigModel::chatFreqDied),
+        flag("bot_tripmines", 3, C::chkTripMine),
+        flag("bot_gauss", 3, C::chkGaussJump),
+        flag("bot_viewdelay", 3, C::chkReaction),
+        flag("bot_angleupdate", 3, C::chkAngle),
+        weapon("bweap_crowbar", C::txtCrowbar),
+        weapon("bweap_glock", C::txtGlock),
+        weapon("bweap_python", C::txtMagnum),
+        weapon("bweap_mp5", C::txtMP5),
+        weapon("bweap_shotgun", C::txtShotgun),
+        weapon("bweap_crossbow", C::txtCrossbow),
+        weapon("bweap_rpg", C::txtRPG),
+        weapon("bweap_gauss", C::txtGauss),
+        weapon("bweap_egon", C::txtEgon),
+        weapon("bweap_hornet", C::txtHornet),
+        weapon("bweap_grenade", C::txtGrenades),
+        weapon("bweap_snark", C::txtSnarks),
+        weapon("bweap_satchel", C::txtSatchel),
+        weapon("bweap_tripmine", C::txtTripmine),
+        chosenFile("botcfgfile", C::chkUseBotCFG, &ConfigModel::botCfgFile, "BotConfigs",
+                   "bots.cfg"),
+        chosenFile("chatfile", C::chkExternalChat, &ConfigModel::chatFile, "BotChatConfigs",
+                   "botchat.cfg"),
+        flag("nostartexec", 5, C::chkLoadSettingsEveryMap),
+        // The server and player part.
+        Setting{.key = "deathmatch",
+                .page = 6,
+                .holder = C::optDeath,
+                .save = V::Flag,
+                .launch = V::Flag,
+                .written = Written::IfChecked,
+                .condition = C::optDeath,
+                .modes = Modes::SaveAndLaunch,
+                .part = Part::Server,
+                .reading = Reading::Option},
+        serverFlag("mp_falldamage", C::chkFallDam),
+        serverFlag("mp_weaponstay", C::chkWeapStay),
+        serverFlag("mp_forcerespawn", C::chkForceRes),
+        serverFlag("mp_footsteps", C::chkFootsteps),
+        serverFlag("mp_autocrosshair", C::chkAutoCross),
+        serverFlag("mp_flashlight", C::chkFlash),
+        Setting{.key = "maxplayers",
+                .page = 7,
+                .holder = C::txtMaxPlayer,
+                .save = V::Number,
+                .modes = Modes::SaveAndLaunch,
+                .part = Part::Server},
+        limit("mp_fraglimit", C::chkFragLimit, C::txtFragLimit),
+        limit("mp_timelimit", C::chkTimeLimit, C::txtTimeLimit),
+        Setting{.key = "name",
+                .page = 8,
+                .holder = C::txtPlayName,
+                .save = V::Quoted,
+                .written = Written::IfNotEmpty,
+                .modes = Modes::SaveAndLaunch,
+                .part = Part::Server,
+                .reading = Reading::Name},
+        player("model", &ConfigModel::playerModel, V::Spaced),
+        player("topcolor", &ConfigModel::topColor, V::Text),
+        player("bottomcolor", &ConfigModel::bottomColor, V::Text),
+        Setting{.key = "MapCyc",
+                .launchKey = "mapcyclefile",
+                .page = 7,
+                .variable = &ConfigModel::mapCycFile,
+                .launch = V::MapCycle,
+                .written = Written::IfNotEmpty,
+                .modes = Modes::SaveAndLaunch,
+                .part = Part::Server,
+                .reading = Reading::MapCycle,
+                .fileName = "mapcycle.txt"},
+    };
 }
 
-ControlDef box(const char* name, int page, const char* tag, const char* label, const char* tooltip,
-               const char* text, bool enabled = true) {
-    return {QString::fromUtf8(name),
-            K::TextBox,
-            page,
-            QString::fromUtf8(tag),
-            QString::fromUtf8(label),
-            QString::fromUtf8(tooltip),
-            QString::fromUtf8(text),
-            false,
-            enabled};
-}
-
-ControlDef other(ControlKind kind, const char* name, int page, const char* tag, const char* caption,
-                 const char* tooltip, bool checked, bool enabled) {
-    return {QString::fromUtf8(name),
-            kind,
-            page,
-            QString::fromUtf8(tag),
-            QString::fromUtf8(caption),
-            QString::fromUtf8(tooltip),
-            {},
-            checked,
-            enabled};
-}
-
-QList<ControlDef> build() {
+QList<ControlDef> buildControls() {
+    static const char* const names[] = {
+#define TALVIK_CONTROL_NAME(kind, name) #name,
+        TALVIK_CONTROLS(TALVIK_CONTROL_NAME)
+#undef TALVIK_CONTROL_NAME
+    };
+    static const ControlKind kinds[] = {
+#define TALVIK_CONTROL_KIND(kind, name) ControlKind::kind,
+        TALVIK_CONTROLS(TALVIK_CONTROL_KIND)
+#undef TALVIK_CONTROL_KIND
+    };
+    QList<ControlDef> c(ControlCount);
+    // Each row is filled in at its id's place; name, kind and Tag come from the lists above
+    // and the settings.
+    auto add = [&](Control id, int page, const QString& caption, const QString& tooltip,
+                   const char* text, bool checked, bool enabled) {
+        const int i = int(id);
+        c[i] = ControlDef{id,      QString::fromLatin1(names[i]), kinds[i], page,   {}, caption,
+                          tooltip, QString::fromUtf8(text),       checked,  enabled};
+    };
+    auto check = [&](Control id, int page, const char* caption, const char* tooltip, bool checked) {
+        add(id, page, QString::fromUtf8(caption), QString::fromUtf8(tooltip), "", checked, true);
+    };
+    auto box = [&](Control id, int page, const char* label, const char* tooltip, const char* text,
+                   bool enabled = true) {
+        add(id, page, QString::fromUtf8(label), QString::fromUtf8(tooltip), text, false, enabled);
+    };
+    auto other = [&](Control id, int page, const char* caption, const char* tooltip, bool checked,
+                     bool enabled) {
+        add(id, page, QString::fromUtf8(caption), QString::fromUtf8(tooltip), "", checked, enabled);
+    };
     const char* numBotsTip =
         "When 'Use a Constant Number of Bots' is enabled, type the number here.";
     const char* fragTip = "Do you want the map to change at a specified number of kills?";
     const char* timeTip = "Do you want the map to change at a specified time limit?";
-    const QString angleTip = QStringLiteral(
-        "\"Sets whether or not the bot will change\" (I took this out of the bot "
-        "readme.  I don't know what it means either).");
-    QList<ControlDef> c;
+
     // Page 2: bot controls.
-    c << check("chkConstant", 2, "bot_num", "Use a Constant Number of Bots?",
-               "Should the number of bots be constant on every map you play?", false);
-    c << box("txtNumBots", 2, "", "Number of Bots", numBotsTip, "7", false);
-    c << other(K::Label, "lblNumBots", 2, "", "Number of Bots", numBotsTip, false, false);
-    c << check("chkFOV", 2, "botusefov", "Use FOV?", "Should the bots limit their view to the FOV?",
-               true);
-    c << check("chkWay", 2, "waypoints", "Use Waypoints?",
-               "Should the bots use the waypoint system?", true);
-    c << check("chkHear", 2, "bothearing", "Use Hearing?",
-               "Should the bots be able to detect things by hearing them?", true);
-    c << check("chkPain", 2, "botpain", "Use Pain Detection?",
-               "Should the bots be able to figure out where an enemy is by checking which "
-               "direction its feeling pain from?",
-               true);
-    c << check("chkSpeedup", 2, "speedup", "Use SpeedUp Function?",
-               "If the SpeedUp function is enabled, the bots use less processor power, but are "
-               "less intelligent.",
-               false);
-    c << check("chkAI", 2, "bot_ai", "Use AI?", "Should the bots use AI? (i.e. think)", true);
-    c << box("txtBotAcc", 2, "botaccuracy", "Bot Accuracy Level",
-             "This ranges between 0 and 160, with 0 being perfect, and 160 being lousy.", "10");
-    c << box("txtBotRunSpd", 2, "botspeed", "Bot Running Speed",
-             "This sets the running speed of the bots.  Higher=Faster. (WARNING! This value is "
-             "untested!!!)",
-             "10");
-    c << box("txtFOV", 2, "botfov", "FOV (Field of View)", "Sets the bots Field Of View.", "90");
-    c << box("txtPhyUpdSpd", 2, "botmsec", "Physics Update Speed",
-             "The speed at which the bots update their view of the world. (0 = AutoAdjust)", "0");
-    c << box("txtThinkSpd", 2, "bot_thinkspeed", "Bot ThinkSpeed",
-             "How fast should the bots think? Values between 0 and 1 (0 fastest, 1 slowest)",
-             "0.1");
+    check(C::chkConstant, 2, "Use a Constant Number of Bots?",
+          "Should the number of bots be constant on every map you play?", false);
+    box(C::txtNumBots, 2, "Number of Bots", numBotsTip, "7", false);
+    other(C::lblNumBots, 2, "Number of Bots", numBotsTip, false, false);
+    check(C::chkFOV, 2, "Use FOV?", "Should the bots limit their view to the FOV?", true);
+    check(C::chkWay, 2, "Use Waypoints?", "Should the bots use the waypoint system?", true);
+    check(C::chkHear, 2, "Use Hearing?",
+          "Should the bots be able to detect things by hearing them?", true);
+    check(C::chkPain, 2, "Use Pain Detection?",
+          "Should the bots be able to figure out where an enemy is by checking which "
+          "direction its feeling pain from?",
+          true);
+    check(C::chkSpeedup, 2, "Use SpeedUp Function?",
+          "If the SpeedUp function is enabled, the bots use less processor power, but are "
+          "less intelligent.",
+          false);
+    check(C::chkAI, 2, "Use AI?", "Should the bots use AI? (i.e. think)", true);
+    box(C::txtBotAcc, 2, "Bot Accuracy Level",
+        "This ranges between 0 and 160, with 0 being perfect, and 160 being lousy.", "10");
+    box(C::txtBotRunSpd, 2, "Bot Running Speed",
+        "This sets the running speed of the bots.  Higher=Faster. (WARNING! This value is "
+        "untested!!!)",
+        "10");
+    box(C::txtFOV, 2, "FOV (Field of View)", "Sets the bots Field Of View.", "90");
+    box(C::txtPhyUpdSpd, 2, "Physics Update Speed",
+        "The speed at which the bots update their view of the world. (0 = AutoAdjust)", "0");
+    box(C::txtThinkSpd, 2, "Bot ThinkSpeed",
+        "How fast should the bots think? Values between 0 and 1 (0 fastest, 1 slowest)", "0.1");
     // Page 3: bot behaviour.
-    c << check("chkOnlyCrow", 3, "bot_crowbar", "Use Only the Crowbar?",
-               "Should the bots run around like lunatics waving only a crowbar? YOU decide!",
-               false);
-    c << check("chkBotChat", 3, "botchat", "Bots Chat?",
-               "Should the bots have a good natter whilst battering each other?", false);
-    c << check("chkTripMine", 3, "bot_tripmines", "Bots Place Tripmines?",
-               "Do you want the bots to place tripmines?", true);
-    c << check("chkGaussJump", 3, "bot_gauss", "Bots Gauss Jump?",
-               "Do you want the bots to jump higher than usual using the Tau (Gauss) Cannon?",
-               true);
-    c << check("chkReaction", 3, "bot_viewdelay", "Bots Have Delayed Reaction?",
-               "Should the bots behave like humans and have a delayed reaction?", true);
-    ControlDef angle = check("chkAngle", 3, "bot_angleupdate", "Angle Update?", "", true);
-    angle.tooltip = angleTip;
-    c << angle;
+    check(C::chkOnlyCrow, 3, "Use Only the Crowbar?",
+          "Should the bots run around like lunatics waving only a crowbar? YOU decide!", false);
+    check(C::chkBotChat, 3, "Bots Chat?",
+          "Should the bots have a good natter whilst battering each other?", false);
+    check(C::chkTripMine, 3, "Bots Place Tripmines?", "Do you want the bots to place tripmines?",
+          true);
+    check(C::chkGaussJump, 3, "Bots Gauss Jump?",
+          "Do you want the bots to jump higher than usual using the Tau (Gauss) Cannon?", true);
+    check(C::chkReaction, 3, "Bots Have Delayed Reaction?",
+          "Should the bots behave like humans and have a delayed reaction?", true);
+    check(C::chkAngle, 3, "Angle Update?",
+          "\"Sets whether or not the bot will change\" (I took this out of the bot "
+          "readme.  I don't know what it means either).",
+          true);
     // Page 4: weapon priorities.
-    c << box("txtCrowbar", 4, "bweap_crowbar", "Crowbar", "", "0");
-    c << box("txtGlock", 4, "bweap_glock", "Glock", "", "10");
-    c << box("txtMagnum", 4, "bweap_python", "Magnum", "", "16");
-    c << box("txtMP5", 4, "bweap_mp5", "MP5", "", "18");
-    c << box("txtShotgun", 4, "bweap_shotgun", "Shotgun", "", "17");
-    c << box("txtCrossbow", 4, "bweap_crossbow", "Crossbow", "", "15");
-    c << box("txtRPG", 4, "bweap_rpg", "RPG", "", "20");
-    c << box("txtGauss", 4, "bweap_gauss", "Gauss", "", "21");
-    c << box("txtEgon", 4, "bweap_egon", "Egon", "", "22");
-    c << box("txtHornet", 4, "bweap_hornet", "Hornet", "", "12");
-    c << box("txtGrenades", 4, "bweap_grenade", "Grenades", "", "13");
-    c << box("txtSnarks", 4, "bweap_snark", "Snarks", "", "14");
-    c << box("txtSatchel", 4, "bweap_satchel", "Satchel", "", "11");
-    c << box("txtTripmine", 4, "bweap_tripmine", "Tripmine", "", "-10");
+    box(C::txtCrowbar, 4, "Crowbar", "", "0");
+    box(C::txtGlock, 4, "Glock", "", "10");
+    box(C::txtMagnum, 4, "Magnum", "", "16");
+    box(C::txtMP5, 4, "MP5", "", "18");
+    box(C::txtShotgun, 4, "Shotgun", "", "17");
+    box(C::txtCrossbow, 4, "Crossbow", "", "15");
+    box(C::txtRPG, 4, "RPG", "", "20");
+    box(C::txtGauss, 4, "Gauss", "", "21");
+    box(C::txtEgon, 4, "Egon", "", "22");
+    box(C::txtHornet, 4, "Hornet", "", "12");
+    box(C::txtGrenades, 4, "Grenades", "", "13");
+    box(C::txtSnarks, 4, "Snarks", "", "14");
+    box(C::txtSatchel, 4, "Satchel", "", "11");
+    box(C::txtTripmine, 4, "Tripmine", "", "-10");
     // Page 5: external bot and chat files.
-    c << check("chkUseBotCFG", 5, "botcfgfile", "Use External Bot CFG files?",
-               "Do you want to use an external bot config file, e.g. one you've created with the "
-               "bot construction lab?",
-               false);
-    c << other(K::Button, "cmdSelectBotCFG", 5, "", "Select File...", "", false, false);
-    c << check("chkExternalChat", 5, "chatfile", "Use External Chat File?",
-               "Do you want to use an external botchat file, e.g. one you've created with the Bot "
-               "Speech Lab?",
-               false);
-    c << other(K::Button, "cmdSelectBotChat", 5, "", "Select File...", "", false, false);
-    c << check("chkLoadSettingsEveryMap", 5, "nostartexec", "Load these settings for every map?",
-               "Do you want these settings to be reloaded for every map you play?", false);
+    check(C::chkUseBotCFG, 5, "Use External Bot CFG files?",
+          "Do you want to use an external bot config file, e.g. one you've created with the "
+          "bot construction lab?",
+          false);
+    other(C::cmdSelectBotCFG, 5, "Select File...", "", false, false);
+    check(C::chkExternalChat, 5, "Use External Chat File?",
+          "Do you want to use an external botchat file, e.g. one you've created with the Bot "
+          "Speech Lab?",
+          false);
+    other(C::cmdSelectBotChat, 5, "Select File...", "", false, false);
+    check(C::chkLoadSettingsEveryMap, 5, "Load these settings for every map?",
+          "Do you want these settings to be reloaded for every map you play?", false);
     // Page 6: game type.
-    c << other(K::Option, "optDeath", 6, "deathmatch", "Deathmatch", "", true, true);
-    c << other(K::Option, "optTeam", 6, "", "Teamplay (Currently Unsupported)", "", false, false);
-    c << other(K::Option, "optCoop", 6, "", "Co-op (Currently Unsupported)", "", false, false);
+    other(C::optDeath, 6, "Deathmatch", "", true, true);
+    other(C::optTeam, 6, "Teamplay (Currently Unsupported)", "", false, false);
+    other(C::optCoop, 6, "Co-op (Currently Unsupported)", "", false, false);
     // Page 7: deathmatch settings.
-    c << check("chkFallDam", 7, "mp_falldamage", "Realistic Falling Damage",
-               "Do you want realistic falling damage?", false);
-    c << check("chkWeapStay", 7, "mp_weaponstay", "Weapon Stay",
-               "Should the weapons re-spawn after being picked up, or should they stay where they "
-               "are permenantly?",
-               false);
-    c << check("chkForceRes", 7, "mp_forcerespawn", "Force Respawn",
-               "Should players respawn IMMEDIATELY after death, or at their lesiure?", false);
-    c << check("chkFootsteps", 7, "mp_footsteps", "Footsteps", "Do you want to hear footsteps?",
-               true);
-    c << check("chkAutoCross", 7, "mp_autocrosshair", "Auto-Aim",
-               "Do you want the game to help you aim?", false);
-    c << check("chkFlash", 7, "mp_flashlight", "Flashlight",
-               "Do you want to be able to use the flashlight?", true);
-    c << box("txtMaxPlayer", 7, "maxplayers", "Maximum Players",
-             "Determines how many players (including bots) can join.", "8");
-    c << check("chkFragLimit", 7, "mp_fraglimit", "Frag Limit", fragTip, false);
-    c << box("txtFragLimit", 7, "", "", fragTip, "", false);
-    c << check("chkTimeLimit", 7, "mp_timelimit", "Time Limit", timeTip, false);
-    c << box("txtTimeLimit", 7, "", "", timeTip, "", false);
-    c << other(K::Button, "cmdChooseCyc", 7, "mapcycle", "Choose Map Cycle...", "", false, true);
+    check(C::chkFallDam, 7, "Realistic Falling Damage", "Do you want realistic falling damage?",
+          false);
+    check(C::chkWeapStay, 7, "Weapon Stay",
+          "Should the weapons re-spawn after being picked up, or should they stay where they "
+          "are permenantly?",
+          false);
+    check(C::chkForceRes, 7, "Force Respawn",
+          "Should players respawn IMMEDIATELY after death, or at their lesiure?", false);
+    check(C::chkFootsteps, 7, "Footsteps", "Do you want to hear footsteps?", true);
+    check(C::chkAutoCross, 7, "Auto-Aim", "Do you want the game to help you aim?", false);
+    check(C::chkFlash, 7, "Flashlight", "Do you want to be able to use the flashlight?", true);
+    box(C::txtMaxPlayer, 7, "Maximum Players",
+        "Determines how many players (including bots) can join.", "8");
+    check(C::chkFragLimit, 7, "Frag Limit", fragTip, false);
+    box(C::txtFragLimit, 7, "", fragTip, "", false);
+    check(C::chkTimeLimit, 7, "Time Limit", timeTip, false);
+    box(C::txtTimeLimit, 7, "", timeTip, "", false);
+    other(C::cmdChooseCyc, 7, "Choose Map Cycle...", "", false, true);
     // Page 8: player options.
-    c << box("txtPlayName", 8, "name", "Player Name:", "Please enter your player name/nickname.",
-             "");
-    c << other(K::Button, "cmdChooseMod", 8, "", "Choose a Model...",
-               "Choose the model that you wish to appear as in the game.", false, true);
-    c << other(K::Button, "cmdDecalSel", 8, "", "Choose a Decal...",
-               "Sorry, this feature is currently unsupported. I'll try and write it in for the "
-               "next release.",
-               false, false);
+    box(C::txtPlayName, 8, "Player Name:", "Please enter your player name/nickname.", "");
+    other(C::cmdChooseMod, 8, "Choose a Model...",
+          "Choose the model that you wish to appear as in the game.", false, true);
+    other(C::cmdDecalSel, 8, "Choose a Decal...",
+          "Sorry, this feature is currently unsupported. I'll try and write it in for the "
+          "next release.",
+          false, false);
+
+    // A control that holds a setting carries its key as its Tag.
+    for (const Setting& s : settings())
+        if (s.holder != Control::None) c[int(s.holder)].tag = s.key;
+    // The map cycle button's Tag is no configuration key: nothing reads it.
+    c[int(C::cmdChooseCyc)].tag = QStringLiteral("mapcycle");
     return c;
 }
 }  // namespace
 
-const QList<ControlDef>& controls() {
-    static const QList<ControlDef> list = build();
+const QList<PageDef>& pages() {
+    static const QList<PageDef> list = {
+#define TALVIK_PAGE_ROW(frame, heading, words) \
+    PageDef{QStringLiteral(#frame), QStringLiteral(#heading), QStringLiteral(words)},
+        TALVIK_PAGES(TALVIK_PAGE_ROW)
+#undef TALVIK_PAGE_ROW
+    };
     return list;
 }
 
-const ControlDef* find(const QString& name) {
-    for (const ControlDef& def : controls())
-        if (def.name == name) return &def;
+const QList<ControlDef>& controls() {
+    static const QList<ControlDef> list = buildControls();
+    return list;
+}
+
+const QList<Setting>& settings() {
+    static const QList<Setting> list = buildSettings();
+    return list;
+}
+
+const Setting* setting(const QString& key) {
+    for (const Setting& s : settings())
+        if (s.key == key) return &s;
     return nullptr;
 }
 
-const QStringList& weaponBoxes() {
-    static const QStringList boxes = {
-        QStringLiteral("txtCrowbar"), QStringLiteral("txtGlock"),    QStringLiteral("txtMagnum"),
-        QStringLiteral("txtMP5"),     QStringLiteral("txtShotgun"),  QStringLiteral("txtCrossbow"),
-        QStringLiteral("txtRPG"),     QStringLiteral("txtGauss"),    QStringLiteral("txtEgon"),
-        QStringLiteral("txtHornet"),  QStringLiteral("txtGrenades"), QStringLiteral("txtSnarks"),
-        QStringLiteral("txtSatchel"), QStringLiteral("txtTripmine")};
-    return boxes;
+const Setting& setting(Variable variable) {
+    for (const Setting& s : settings())
+        if (s.variable == variable) return s;
+    Q_UNREACHABLE();
 }
 
-const QStringList& pageFrames() {
-    static const QStringList frames = {
-        QStringLiteral("frm1Welcome"),      QStringLiteral("frm2BotControls"),
-        QStringLiteral("frm3BotBehaviour"), QStringLiteral("frm8WeapPri"),
-        QStringLiteral("frm4BotMisc"),      QStringLiteral("frm5GameType"),
-        QStringLiteral("frm6DeathMSet"),    QStringLiteral("frm7PlayerOpt")};
-    return frames;
+const QList<Control>& weaponBoxes() {
+    static const QList<Control> boxes = [] {
+        QList<Control> list;
+        for (const Setting& s : settings())
+            if (s.page == 4) list << s.holder;
+        return list;
+    }();
+    return boxes;
 }
 
 }  // namespace Catalogue

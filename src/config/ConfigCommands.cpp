@@ -31,37 +31,39 @@ FileDialogRequest ConfigCommands::configDialog() const {
 void ConfigCommands::newConfig() {
     ConfigModel& m = m_model;
     m.setConfigName(QStringLiteral("blank.cfg"));
-    for (const char* box :
-         {"chkConstant", "chkFOV", "chkWay", "chkHear", "chkPain", "chkSpeedup", "chkAI"})
-        m.setChecked(QString::fromLatin1(box), false);
-    for (const char* box : {"txtBotAcc", "txtBotRunSpd", "txtFOV", "txtPhyUpdSpd"})
-        m.setText(QString::fromLatin1(box), QString());
+    for (Control box : {Control::chkConstant, Control::chkFOV, Control::chkWay, Control::chkHear,
+                        Control::chkPain, Control::chkSpeedup, Control::chkAI})
+        m.setChecked(box, false);
+    for (Control box :
+         {Control::txtBotAcc, Control::txtBotRunSpd, Control::txtFOV, Control::txtPhyUpdSpd})
+        m.setText(box, QString());
     m.msecMin.clear();
     m.msecMax.clear();
-    m.setText(QStringLiteral("txtThinkSpd"), QString());
-    m.setChecked(QStringLiteral("chkOnlyCrow"), false);
-    m.setChecked(QStringLiteral("chkBotChat"), false);
+    m.setText(Control::txtThinkSpd, QString());
+    m.setChecked(Control::chkOnlyCrow, false);
+    m.setChecked(Control::chkBotChat, false);
     m.chatFreqKilled.clear();
     m.chatFreqDied.clear();
-    for (const char* box : {"chkTripMine", "chkReaction", "chkGaussJump", "chkAngle"})
-        m.setChecked(QString::fromLatin1(box), false);
-    for (const QString& box : Catalogue::weaponBoxes()) m.setText(box, QString());
-    m.setChecked(QStringLiteral("chkUseBotCFG"), false);
+    for (Control box :
+         {Control::chkTripMine, Control::chkReaction, Control::chkGaussJump, Control::chkAngle})
+        m.setChecked(box, false);
+    for (Control box : Catalogue::weaponBoxes()) m.setText(box, QString());
+    m.setChecked(Control::chkUseBotCFG, false);
     m.botCfgFile.clear();
-    m.setChecked(QStringLiteral("chkExternalChat"), false);
+    m.setChecked(Control::chkExternalChat, false);
     m.chatFile.clear();
-    m.setChecked(QStringLiteral("chkLoadSettingsEveryMap"), false);
-    for (const char* box :
-         {"chkFallDam", "chkWeapStay", "chkForceRes", "chkFootsteps", "chkAutoCross", "chkFlash"})
-        m.setChecked(QString::fromLatin1(box), false);
-    m.setText(QStringLiteral("txtMaxPlayer"), QString());
-    m.setChecked(QStringLiteral("chkFragLimit"), false);
-    m.setText(QStringLiteral("txtFragLimit"), QString());
-    m.setEnabled(QStringLiteral("txtFragLimit"), false);
-    m.setChecked(QStringLiteral("chkTimeLimit"), false);
-    m.setText(QStringLiteral("txtTimeLimit"), QString());
-    m.setEnabled(QStringLiteral("txtTimeLimit"), false);
-    m.setText(QStringLiteral("txtPlayName"), QString());
+    m.setChecked(Control::chkLoadSettingsEveryMap, false);
+    for (Control box : {Control::chkFallDam, Control::chkWeapStay, Control::chkForceRes,
+                        Control::chkFootsteps, Control::chkAutoCross, Control::chkFlash})
+        m.setChecked(box, false);
+    m.setText(Control::txtMaxPlayer, QString());
+    m.setChecked(Control::chkFragLimit, false);
+    m.setText(Control::txtFragLimit, QString());
+    m.setEnabled(Control::txtFragLimit, false);
+    m.setChecked(Control::chkTimeLimit, false);
+    m.setText(Control::txtTimeLimit, QString());
+    m.setEnabled(Control::txtTimeLimit, false);
+    m.setText(Control::txtPlayName, QString());
     m.playerModel.clear();
     m.topColor.clear();
     m.bottomColor.clear();

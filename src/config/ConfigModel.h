@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -8,30 +8,25 @@
 
 class Prompts;
 
-// The configuration model: the state of every wizard control (by its name) and the
-// program-wide settings variables. A value set here, by the player through the window or by
-// the program, runs the control's rule when the value really changes, as a player's change
-// would. The window shows the model and turns widget events into these calls.
+// The configuration model: the state of every wizard control and the program-wide settings
+// variables. A value set here, by the player through the window or by the program, runs the
+// control's rule when the value really changes, as a player's change would. The window shows
+// the model and turns widget events into these calls.
 class ConfigModel : public QObject {
     Q_OBJECT
 public:
     explicit ConfigModel(Prompts& prompts, QObject* parent = nullptr);
 
-    bool has(const QString& control) const;
-    QString tag(const QString& control) const;
-    // The control whose Tag is `tag`, or an empty text.
-    QString controlWithTag(const QString& tag) const;
-
-    bool isChecked(const QString& control) const;
+    bool isChecked(Control control) const;
     // A check box or option; a real change runs the control's Click rule.
-    void setChecked(const QString& control, bool checked);
+    void setChecked(Control control, bool checked);
 
-    QString text(const QString& control) const;
+    QString text(Control control) const;
     // A text box; a real change runs the control's Change rule.
-    void setText(const QString& control, const QString& text);
+    void setText(Control control, const QString& text);
 
-    bool isEnabled(const QString& control) const;
-    void setEnabled(const QString& control, bool enabled);
+    bool isEnabled(Control control) const;
+    void setEnabled(Control control, bool enabled);
 
     // The values that the main window gives the variables when it loads.
     void setStartValues();
@@ -53,25 +48,20 @@ public:
 
 signals:
     // A control's check state, text or enabled state changed.
-    void controlChanged(const QString& control);
+    void controlChanged(Control control);
     void configNameChanged(const QString& name);
 
 private:
     struct State {
-        ControlKind kind;
-        int page;
-        QString tag;
         bool checked;
         QString text;
         bool enabled;
     };
-    State& state(const QString& control);
-    const State& state(const QString& control) const;
-    void clicked(const QString& control);
-    void changed(const QString& control);
+    void clicked(Control control);
+    void changed(Control control);
     QString ask(const QString& title, const QString& prompt, const QString& preset);
 
     Prompts& m_prompts;
-    QHash<QString, State> m_states;
+    QList<State> m_states;  // by control id
     QString m_configName = QStringLiteral("default.cfg");
 };

@@ -1,7 +1,6 @@
 #include "config/ReadControls.h"
 
 #include <QFileInfo>
-#include <utility>
 
 #include "config/Catalogue.h"
 #include "config/ConfigModel.h"
@@ -16,19 +15,25 @@ namespace {
 const QString Save = QStringLiteral("Save");
 const QString Launch = QStringLiteral("Launch");
 
-double flag(const ConfigModel& model, const char* control) {
-    return model.isChecked(QString::fromLatin1(control)) ? 1 : 0;
-}
-
 double numberOf(const QString& text) { return NumberText::numericValue(text); }
 
-void flagLine(QString& text, const ConfigModel& model, const char* control) {
-    addLine(text, model.tag(QString::fromLatin1(control)), flag(model, control));
+// The text that a setting's value is made from: its variable's, or its text box's.
+QString sourceText(const Setting& s, const ConfigModel& model) {
+    return s.variable ? model.*s.variable : model.text(s.textSource());
 }
 
-void numberLine(QString& text, const ConfigModel& model, const char* control) {
-    const QString name = QString::fromLatin1(control);
-    addLine(text, model.tag(name), numberOf(model.text(name)));
+bool isWritten(const Setting& s, const ConfigModel& model) {
+    switch (s.written) {
+        case Written::Always:
+            return true;
+        case Written::IfChecked:
+            return model.isChecked(s.condition);
+        case Written::IfNotEmpty:
+            return !sourceText(s, model).isEmpty();
+        case Written::IfZero:
+            return numberOf(model.text(s.condition)) == 0;
+    }
+    return false;
 }
 
 // The copy of a chosen external file: its name in the modification folder is the file name
@@ -63,98 +68,41 @@ void readControls(const QString& callingSub, const ConfigModel& model, const App
                   QString& configText, QString& serverText, QString& modDir) {
     const bool save = callingSub == Save;
     const bool launch = callingSub == Launch;
-    QString& c = configText;
-
-    // The bot part.
-    if (model.isChecked(QStringLiteral("chkConstant")))
-        addLine(c, model.tag(QStringLiteral("chkConstant")),
-                numberOf(model.text(QStringLiteral("txtNumBots"))));
-    for (const char* box : {"chkFOV", "chkWay", "chkHear", "chkPain", "chkSpeedup", "chkAI"})
-        flagLine(c, model, box);
-    for (const char* box : {"txtBotAcc", "txtBotRunSpd", "txtFOV", "txtPhyUpdSpd"})
-        numberLine(c, model, box);
-    // The physics limits matter only while the update speed adjusts itself.
-    if (numberOf(model.text(QStringLiteral("txtPhyUpdSpd"))) == 0) {
-        addLine(c, Catalogue::MsecMinKey, numberOf(model.msecMin));
-        addLine(c, Catalogue::MsecMaxKey, numberOf(model.msecMax));
-    }
-    numberLine(c, model, "txtThinkSpd");
-    flagLine(c, model, "chkOnlyCrow");
-    const QString botChat = model.tag(QStringLiteral("chkBotChat"));
-    if (model.isChecked(QStringLiteral("chkBotChat"))) {
-        addLine(c, botChat, 1.0);
-        addLine(c, Catalogue::ChatFreqKilledKey, model.chatFreqKilled);
-        addLine(c, Catalogue::ChatFreqDiedKey, model.chatFreqDied);
-    } else {
-        addLine(c, botChat, 0.0);
-    }
-    for (const char* box : {"chkTripMine", "chkGaussJump", "chkReaction", "chkAngle"})
-        flagLine(c, model, box);
-    for (const QString& box : Catalogue::weaponBoxes()) {
-        const QString priority = model.text(box);
-        if (!priority.isEmpty()) addLine(c, model.tag(box), priority);
-    }
-
-    // The external bot collection and chat file.
-    const QString botKey = model.tag(QStringLiteral("chkUseBotCFG"));
-    const QString chatKey = model.tag(QStringLiteral("chkExternalChat"));
-    const bool useBotFile = model.isChecked(QStringLiteral("chkUseBotCFG"));
-    const bool useChatFile = model.isChecked(QStringLiteral("chkExternalChat"));
-    if (save) {
-        addLine(c, botKey,
-                useBotFile ? model.botCfgFile
-                           : Paths::joinPath(context.programPath(QStringLiteral("BotConfigs")),
-                                             QStringLiteral("bots.cfg")));
-        addLine(c, chatKey,
-                useChatFile ? model.chatFile
-                            : Paths::joinPath(context.programPath(QStringLiteral("BotChatConfigs")),
-                                              QStringLiteral("botchat.cfg")));
-    } else if (launch) {
-        addLine(c, botKey,
-                useBotFile ? copyExternalFile(model.botCfgFile, context, modDir)
-                           : QStringLiteral("bots.cfg"));
-        addLine(c, chatKey,
-                useChatFile ? copyExternalFile(model.chatFile, context, modDir)
-                            : QStringLiteral("botchat.cfg"));
-    }
-    flagLine(c, model, "chkLoadSettingsEveryMap");
-    if (!save && !launch) return;
-
-    // The server and player part.
-    QString& s = save ? configText : serverText;
-    if (model.isChecked(QStringLiteral("optDeath")))
-        addLine(s, model.tag(QStringLiteral("optDeath")), 1.0);
-    for (const char* box :
-         {"chkFallDam", "chkWeapStay", "chkForceRes", "chkFootsteps", "chkAutoCross", "chkFlash"})
-        flagLine(s, model, box);
-    const QString maxPlayers = model.text(QStringLiteral("txtMaxPlayer"));
-    if (save)
-        addLine(s, model.tag(QStringLiteral("txtMaxPlayer")), numberOf(maxPlayers));
-    else
-        addLine(s, model.tag(QStringLiteral("txtMaxPlayer")), maxPlayers);
-    for (const auto& [check, box] :
-         {std::pair{"chkFragLimit", "txtFragLimit"}, std::pair{"chkTimeLimit", "txtTimeLimit"}}) {
-        const QString checkName = QString::fromLatin1(check);
-        addLine(s, model.tag(checkName),
-                model.isChecked(checkName) ? numberOf(model.text(QString::fromLatin1(box))) : 0.0);
-    }
-    const QString name = model.text(QStringLiteral("txtPlayName"));
-    if (!name.isEmpty())
-        addLine(s, model.tag(QStringLiteral("txtPlayName")),
-                save ? QStringLiteral(" \"") + name + u'"' : name);
-    if (!model.playerModel.isEmpty())
-        addLine(s, Catalogue::ModelKey,
-                save ? QStringLiteral(" ") + model.playerModel : model.playerModel);
-    if (!model.topColor.isEmpty()) addLine(s, Catalogue::TopColorKey, model.topColor);
-    if (!model.bottomColor.isEmpty()) addLine(s, Catalogue::BottomColorKey, model.bottomColor);
-    if (!model.mapCycFile.isEmpty()) {
-        if (save) {
-            addLine(s, Catalogue::MapCycKey, model.mapCycFile);
-        } else {
-            const QString mapCycle = QStringLiteral("mapcycle.txt");
-            copyIntoModDir(context.drives.resolve(model.mapCycFile),
-                           Paths::findCaseBlind(modDir, mapCycle));
-            addLine(s, Catalogue::MapCycleFileKey, mapCycle);
+    for (const Setting& s : Catalogue::settings()) {
+        if ((s.modes == Modes::SaveAndLaunch && !save && !launch) || !isWritten(s, model)) continue;
+        QString& text = launch && s.part == Part::Server ? serverText : configText;
+        const QString& key = launch && !s.launchKey.isEmpty() ? s.launchKey : s.key;
+        const QString source = sourceText(s, model);
+        switch (launch ? s.launch : s.save) {
+            case ValueForm::Flag:
+                addLine(text, key, model.isChecked(s.holder) ? 1.0 : 0.0);
+                break;
+            case ValueForm::Number:
+                addLine(text, key, numberOf(source));
+                break;
+            case ValueForm::Text:
+                addLine(text, key, source);
+                break;
+            case ValueForm::CheckedNumber:
+                addLine(text, key, model.isChecked(s.holder) ? numberOf(source) : 0.0);
+                break;
+            case ValueForm::Quoted:
+                addLine(text, key, QStringLiteral(" \"") + source + u'"');
+                break;
+            case ValueForm::Spaced:
+                addLine(text, key, QStringLiteral(" ") + source);
+                break;
+            case ValueForm::ChosenFile:
+                if (!model.isChecked(s.holder))
+                    addLine(text, key, launch ? s.fileName : s.defaultPath(context));
+                else
+                    addLine(text, key, launch ? copyExternalFile(source, context, modDir) : source);
+                break;
+            case ValueForm::MapCycle:
+                copyIntoModDir(context.drives.resolve(source),
+                               Paths::findCaseBlind(modDir, s.fileName));
+                addLine(text, key, s.fileName);
+                break;
         }
     }
 }

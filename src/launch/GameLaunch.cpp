@@ -102,7 +102,7 @@ bool GameLaunch::run() {
 
         const QString program = Paths::findCaseBlind(gameDir, GameProgram);
         if (!QFileInfo(program).isFile()) throw LauncherError(ErrorNumber::FileNotFound);
-        const QString maxPlayers = m_model.text(QStringLiteral("txtMaxPlayer"));
+        const QString maxPlayers = m_model.text(Control::txtMaxPlayer);
         // A game that cannot be started is reported, not passed over as a launch.
         if (!ProcessStart::startDetached(program, gameArguments(map, maxPlayers), gameDir))
             throw LauncherError(ErrorNumber::PathFileAccess);

@@ -7,7 +7,8 @@ namespace ProcessStart {
 
 // Starts `program` with `arguments` in `workingDirectory` without a shell and without waiting.
 // A Windows program (a file that begins with "MZ") runs through wine on other systems.
-// Returns whether the process started.
+// Returns whether the process started. When wine is needed and missing, one line on standard
+// error says so.
 bool startDetached(const QString& program, const QStringList& arguments,
                    const QString& workingDirectory);
 

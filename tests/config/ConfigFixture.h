@@ -14,13 +14,20 @@ struct ConfigFixture : TestContext {
     ConfigFixture() { model.setStartValues(); }
 };
 
+// The control that a table of test cases names; a name that is none fails the test run.
+inline Control controlNamed(const QString& name) {
+    for (const ControlDef& def : Catalogue::controls())
+        if (def.name == name) return def.id;
+    qFatal("no control %s", qPrintable(name));
+}
+
 // Every control's state and every settings variable, for comparing whole models.
 inline QMap<QString, QString> snapshot(const ConfigModel& model) {
     QMap<QString, QString> s;
     for (const ControlDef& def : Catalogue::controls()) {
-        s[def.name + ".checked"] = model.isChecked(def.name) ? "1" : "0";
-        s[def.name + ".text"] = model.text(def.name);
-        s[def.name + ".enabled"] = model.isEnabled(def.name) ? "1" : "0";
+        s[def.name + ".checked"] = model.isChecked(def.id) ? "1" : "0";
+        s[def.name + ".text"] = model.text(def.id);
+        s[def.name + ".enabled"] = model.isEnabled(def.id) ? "1" : "0";
     }
     s["msecMin"] = model.msecMin;
     s["msecMax"] = model.msecMax;

@@ -74,26 +74,27 @@ private slots:
     void newBlanksTheModel() {
         ConfigFixture f;
         ConfigCommands commands(f.context, f.model);
-        f.model.setChecked("chkConstant", true);
-        f.model.setText("txtNumBots", "12");
-        f.model.setChecked("chkUseBotCFG", true);
-        f.model.setChecked("chkFragLimit", true);
-        f.model.setText("txtFragLimit", "20");
-        f.model.setText("txtPlayName", "Bob");
+        f.model.setChecked(Control::chkConstant, true);
+        f.model.setText(Control::txtNumBots, "12");
+        f.model.setChecked(Control::chkUseBotCFG, true);
+        f.model.setChecked(Control::chkFragLimit, true);
+        f.model.setText(Control::txtFragLimit, "20");
+        f.model.setText(Control::txtPlayName, "Bob");
         f.model.playerModel = "gordon";
         f.model.topColor = "1";
         f.model.mapCycFile = "/cycles/my.txt";
         commands.newConfig();  // asks nothing: an unexpected box stops the test
         QCOMPARE(f.model.configName(), "blank.cfg");
-        QCOMPARE(f.model.text("txtNumBots"), "12");
-        QVERIFY(!f.model.isEnabled("txtNumBots"));
-        QVERIFY(!f.model.isEnabled("cmdSelectBotCFG"));
-        for (const char* limit : {"FragLimit", "TimeLimit"}) {
-            QVERIFY(!f.model.isChecked(QString("chk") + limit));
-            QVERIFY(!f.model.isEnabled(QString("txt") + limit));
-            QCOMPARE(f.model.text(QString("txt") + limit), QString());
+        QCOMPARE(f.model.text(Control::txtNumBots), "12");
+        QVERIFY(!f.model.isEnabled(Control::txtNumBots));
+        QVERIFY(!f.model.isEnabled(Control::cmdSelectBotCFG));
+        for (const auto& [check, box] : {std::pair{Control::chkFragLimit, Control::txtFragLimit},
+                                         std::pair{Control::chkTimeLimit, Control::txtTimeLimit}}) {
+            QVERIFY(!f.model.isChecked(check));
+            QVERIFY(!f.model.isEnabled(box));
+            QCOMPARE(f.model.text(box), QString());
         }
-        QVERIFY(f.model.isChecked("optDeath"));
+        QVERIFY(f.model.isChecked(Control::optDeath));
         QCOMPARE(f.model.botCfgFile, QString());
 
         f.prompts.chooseFile(f.path("blank.cfg"));
@@ -126,24 +127,24 @@ private slots:
         ConfigFixture f;
         ConfigCommands commands(f.context, f.model);
         ConfigModel& m = f.model;
-        m.setChecked("chkSpeedup", true);
-        m.setText("txtBotAcc", "010");
-        m.setText("txtThinkSpd", "0.50");
-        m.setText("txtMaxPlayer", "");
-        m.setText("txtGlock", "");
-        m.setText("txtMagnum", "big");
-        m.setChecked("chkConstant", true);
-        m.setText("txtNumBots", "5");
+        m.setChecked(Control::chkSpeedup, true);
+        m.setText(Control::txtBotAcc, "010");
+        m.setText(Control::txtThinkSpd, "0.50");
+        m.setText(Control::txtMaxPlayer, "");
+        m.setText(Control::txtGlock, "");
+        m.setText(Control::txtMagnum, "big");
+        m.setChecked(Control::chkConstant, true);
+        m.setText(Control::txtNumBots, "5");
         f.prompts.type("2").type("3");
-        m.setChecked("chkBotChat", true);
-        m.setChecked("chkTimeLimit", true);
-        m.setText("txtTimeLimit", "30");
-        m.setText("txtPlayName", "Bob");
+        m.setChecked(Control::chkBotChat, true);
+        m.setChecked(Control::chkTimeLimit, true);
+        m.setText(Control::txtTimeLimit, "30");
+        m.setText(Control::txtPlayName, "Bob");
         m.playerModel = "gordon";
         m.topColor = "120";
         m.bottomColor = "40";
         m.mapCycFile = "/cycles/my.txt";
-        m.setChecked("chkExternalChat", true);
+        m.setChecked(Control::chkExternalChat, true);
         m.chatFile = "/lab/chat.cfg";
         const auto saved = snapshot(m);
         const QString path = f.path("LoadConfigs/trip.cfg");
@@ -180,13 +181,13 @@ private slots:
         QCOMPARE(question.icon, PromptIcon::Exclamation);
         QCOMPARE(question.buttons, PromptButtons::YesNo);
         QCOMPARE(question.defaultAnswer, PromptAnswer::Yes);
-        QCOMPARE(f.model.text("txtFOV"), "90");
+        QCOMPARE(f.model.text(Control::txtFOV), "90");
         QCOMPARE(f.model.configName(), "default.cfg");
 
         f.prompts.clear();
         f.prompts.chooseFile(bots).answer(PromptAnswer::Yes);
         commands.openConfig();
-        QCOMPARE(f.model.text("txtFOV"), "45");
+        QCOMPARE(f.model.text(Control::txtFOV), "45");
         QCOMPARE(f.model.configName(), "bots.cfg");
 
         // The header on a later line is enough.
@@ -196,7 +197,7 @@ private slots:
         f.prompts.chooseFile(later);
         commands.openConfig();
         QCOMPARE(f.prompts.records().size(), 1);
-        QCOMPARE(f.model.text("txtFOV"), "60");
+        QCOMPARE(f.model.text(Control::txtFOV), "60");
     }
 
     void openAsksAgainForAMissingFile() {
@@ -215,7 +216,7 @@ private slots:
         QCOMPARE(box.icon, PromptIcon::Information);
         QCOMPARE(box.buttons, PromptButtons::Ok);
         QCOMPARE(f.prompts.records().at(4).file.fileName, QString());
-        QCOMPARE(f.model.text("txtFOV"), "70");
+        QCOMPARE(f.model.text(Control::txtFOV), "70");
         QCOMPARE(f.model.configName(), "good.cfg");
 
         // Cancel after the box ends the command without a word.
@@ -238,7 +239,7 @@ private slots:
     void fileChoosersStoreThePath() {
         ConfigFixture f;
         ConfigCommands commands(f.context, f.model);
-        f.model.setChecked("chkUseBotCFG", true);
+        f.model.setChecked(Control::chkUseBotCFG, true);
         f.prompts.chooseFile("/lab/mine.cfg").chooseFile("/lab/talk.cfg").cancelFile().cancelFile();
         commands.selectBotFile();
         commands.selectChatFile();
@@ -246,7 +247,7 @@ private slots:
         commands.selectChatFile();
         QCOMPARE(f.model.botCfgFile, "/lab/mine.cfg");
         QCOMPARE(f.model.chatFile, "/lab/talk.cfg");
-        QVERIFY(f.model.isChecked("chkUseBotCFG"));
+        QVERIFY(f.model.isChecked(Control::chkUseBotCFG));
         QCOMPARE(f.prompts.records().size(), 4);  // no box after Cancel
         for (const auto& r : f.prompts.records()) {
             QCOMPARE(r.kind, ScriptedPrompts::Kind::OpenFile);

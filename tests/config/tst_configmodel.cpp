@@ -2,7 +2,6 @@
 
 #include "config/Catalogue.h"
 #include "config/ConfigModel.h"
-#include "platform/LauncherError.h"
 #include "support/ScriptedPrompts.h"
 
 class ConfigModelTest : public QObject {
@@ -26,43 +25,43 @@ private slots:
     void constantEnablesNumberOfBots() {
         ScriptedPrompts prompts;
         ConfigModel model(prompts);
-        QVERIFY(!model.isEnabled("txtNumBots"));
-        QVERIFY(!model.isEnabled("lblNumBots"));
-        model.setChecked("chkConstant", true);
-        QVERIFY(model.isEnabled("txtNumBots"));
-        QVERIFY(model.isEnabled("lblNumBots"));
-        model.setChecked("chkConstant", false);
-        QVERIFY(!model.isEnabled("txtNumBots"));
+        QVERIFY(!model.isEnabled(Control::txtNumBots));
+        QVERIFY(!model.isEnabled(Control::lblNumBots));
+        model.setChecked(Control::chkConstant, true);
+        QVERIFY(model.isEnabled(Control::txtNumBots));
+        QVERIFY(model.isEnabled(Control::lblNumBots));
+        model.setChecked(Control::chkConstant, false);
+        QVERIFY(!model.isEnabled(Control::txtNumBots));
     }
 
     void externalFileButtonsFollowTheirBoxes() {
         ScriptedPrompts prompts;
         ConfigModel model(prompts);
-        model.setChecked("chkUseBotCFG", true);
-        model.setChecked("chkUseBotCFG", true);  // no change, no Click
-        QVERIFY(model.isEnabled("cmdSelectBotCFG"));
-        QVERIFY(!model.isEnabled("cmdSelectBotChat"));
-        model.setChecked("chkExternalChat", true);
-        model.setChecked("chkUseBotCFG", false);
-        QVERIFY(!model.isEnabled("cmdSelectBotCFG"));
-        QVERIFY(model.isEnabled("cmdSelectBotChat"));
+        model.setChecked(Control::chkUseBotCFG, true);
+        model.setChecked(Control::chkUseBotCFG, true);  // no change, no Click
+        QVERIFY(model.isEnabled(Control::cmdSelectBotCFG));
+        QVERIFY(!model.isEnabled(Control::cmdSelectBotChat));
+        model.setChecked(Control::chkExternalChat, true);
+        model.setChecked(Control::chkUseBotCFG, false);
+        QVERIFY(!model.isEnabled(Control::cmdSelectBotCFG));
+        QVERIFY(model.isEnabled(Control::cmdSelectBotChat));
     }
 
     void limitsExcludeEachOther() {
         ScriptedPrompts prompts;
         ConfigModel model(prompts);
-        model.setChecked("chkFragLimit", true);
-        QVERIFY(model.isEnabled("txtFragLimit"));
-        QVERIFY(!model.isEnabled("txtTimeLimit"));
-        model.setChecked("chkTimeLimit", true);
-        QVERIFY(!model.isChecked("chkFragLimit"));
-        QVERIFY(model.isEnabled("txtTimeLimit"));
-        QVERIFY(!model.isEnabled("txtFragLimit"));
+        model.setChecked(Control::chkFragLimit, true);
+        QVERIFY(model.isEnabled(Control::txtFragLimit));
+        QVERIFY(!model.isEnabled(Control::txtTimeLimit));
+        model.setChecked(Control::chkTimeLimit, true);
+        QVERIFY(!model.isChecked(Control::chkFragLimit));
+        QVERIFY(model.isEnabled(Control::txtTimeLimit));
+        QVERIFY(!model.isEnabled(Control::txtFragLimit));
         // Unchecking keeps the box's own text box enabled.
-        model.setChecked("chkTimeLimit", false);
-        QVERIFY(!model.isChecked("chkFragLimit"));
-        QVERIFY(model.isEnabled("txtTimeLimit"));
-        QVERIFY(!model.isEnabled("txtFragLimit"));
+        model.setChecked(Control::chkTimeLimit, false);
+        QVERIFY(!model.isChecked(Control::chkFragLimit));
+        QVERIFY(model.isEnabled(Control::txtTimeLimit));
+        QVERIFY(!model.isEnabled(Control::txtFragLimit));
     }
 
     void botChatAsksTwoQuestions() {
@@ -70,7 +69,7 @@ private slots:
         ConfigModel model(prompts);
         model.setStartValues();
         prompts.type("2.5").cancelInput();
-        model.setChecked("chkBotChat", true);
+        model.setChecked(Control::chkBotChat, true);
         QCOMPARE(prompts.titles(), (QStringList{"Chat on Death", "Chat on Kill"}));
         QCOMPARE(prompts.records()[0].text, ConfigModel::ChatDeathPrompt);
         QCOMPARE(prompts.records()[0].preset, QStringLiteral("5"));
@@ -78,7 +77,7 @@ private slots:
         QCOMPARE(model.chatFreqDied, QStringLiteral("2.5"));
         QCOMPARE(model.chatFreqKilled, QString());
         // Unchecking asks nothing and keeps the answers.
-        model.setChecked("chkBotChat", false);
+        model.setChecked(Control::chkBotChat, false);
         QCOMPARE(prompts.records().size(), 2);
         QCOMPARE(model.chatFreqDied, QStringLiteral("2.5"));
     }
@@ -86,28 +85,43 @@ private slots:
     void physicsQuestionsOnlyForTheSingleZero() {
         ScriptedPrompts prompts;
         ConfigModel model(prompts);
-        model.setText("txtPhyUpdSpd", "");
+        model.setText(Control::txtPhyUpdSpd, "");
         for (const char* typed : {"1", "10", "00", "0.", " 0"})
-            model.setText("txtPhyUpdSpd", typed);
+            model.setText(Control::txtPhyUpdSpd, typed);
         QCOMPARE(prompts.records().size(), 0);
-        model.setText("txtPhyUpdSpd", "10");
+        model.setText(Control::txtPhyUpdSpd, "10");
         prompts.type(" 0.2 ").type("abc");
-        model.setText("txtPhyUpdSpd", "0");  // the 1 deleted
+        model.setText(Control::txtPhyUpdSpd, "0");  // the 1 deleted
         QCOMPARE(prompts.titles(), (QStringList{"msec_min", "msec_max"}));
         QCOMPARE(prompts.records()[0].preset, QStringLiteral("0.1"));
         QCOMPARE(prompts.records()[1].preset, QStringLiteral("30"));
         QCOMPARE(model.msecMin, QStringLiteral(" 0.2 "));
         QCOMPARE(model.msecMax, QStringLiteral("abc"));
-        model.setText("txtPhyUpdSpd", "0");  // the same text: no change, no question
+        model.setText(Control::txtPhyUpdSpd, "0");  // the same text: no change, no question
         QCOMPARE(prompts.records().size(), 2);
     }
 
-    void unknownControlIsAnError() {
-        ScriptedPrompts prompts;
-        ConfigModel model(prompts);
-        QVERIFY(!model.has("chkNothing"));
-        QVERIFY_THROWS_EXCEPTION(LauncherError, model.setChecked("chkNothing", true));
-        QVERIFY_THROWS_EXCEPTION(LauncherError, model.text("txtNothing"));
+    void everyControlAndSettingHasItsRow() {
+        // Each control's row stands at its id, so a row left out or filled twice shows here.
+        for (int i = 0; i < ControlCount; ++i) {
+            const ControlDef& def = Catalogue::controls()[i];
+            QCOMPARE(int(def.id), i);
+            QVERIFY2(def.page >= 2 && def.page <= 8, qPrintable(def.name));
+        }
+        QCOMPARE(Catalogue::control(Control::txtPhyUpdSpd).name, QStringLiteral("txtPhyUpdSpd"));
+        QCOMPARE(Catalogue::pages().size(), 8);
+        QCOMPARE(Catalogue::settings().size(), 54);
+        QSet<QString> keys;
+        for (const Setting& s : Catalogue::settings()) {
+            QVERIFY2(!keys.contains(s.key), qPrintable(s.key));
+            keys << s.key;
+            // Held by a control or by a variable; a control's Tag is the key.
+            QVERIFY2((s.holder != Control::None) || s.variable, qPrintable(s.key));
+            if (s.holder != Control::None) QCOMPARE(Catalogue::control(s.holder).tag, s.key);
+            QCOMPARE(Catalogue::setting(s.key), &s);
+        }
+        QVERIFY(!Catalogue::setting(QStringLiteral("mapcyclefile")));
+        QCOMPARE(Catalogue::weaponBoxes().size(), 14);
     }
 
     void changesAreSignalled() {
@@ -115,9 +129,9 @@ private slots:
         ConfigModel model(prompts);
         QStringList changed;
         connect(&model, &ConfigModel::controlChanged, this,
-                [&](const QString& name) { changed << name; });
-        model.setChecked("chkConstant", true);
-        model.setText("txtBotAcc", "10");  // unchanged
+                [&](Control control) { changed << Catalogue::control(control).name; });
+        model.setChecked(Control::chkConstant, true);
+        model.setText(Control::txtBotAcc, "10");  // unchanged
         QCOMPARE(changed, (QStringList{"chkConstant", "txtNumBots", "lblNumBots"}));
     }
 };

@@ -68,7 +68,7 @@ private slots:
 
     void anyOtherModeWritesTheBotSettingsOnly() {
         ConfigFixture f;
-        f.model.setChecked("chkUseBotCFG", true);
+        f.model.setChecked(Control::chkUseBotCFG, true);
         f.model.botCfgFile = f.path("missing.cfg");  // would fail if it were copied
         f.model.mapCycFile = f.path("missing.txt");
         for (const char* mode : {"save", "LAUNCH", ""}) {
@@ -83,7 +83,7 @@ private slots:
         const QString modDir = f.mkdir("mod");
         const QString cycle = f.path("cycles/my.txt");
         TestFiles::write(cycle, "crossfire.bsp\r\nstalkyard.bsp");
-        f.model.setText("txtPlayName", "Bob");
+        f.model.setText(Control::txtPlayName, "Bob");
         f.model.playerModel = "gordon";
         f.model.topColor = "120";
         f.model.mapCycFile = cycle;
@@ -146,11 +146,11 @@ private slots:
             const QString control = setting.section('=', 0, 0);
             const QString value = setting.section('=', 1);
             if (value == "checked")
-                f.model.setChecked(control, true);
+                f.model.setChecked(controlNamed(control), true);
             else
-                f.model.setText(control, value);
+                f.model.setText(controlNamed(control), value);
         }
-        if (f.model.isChecked("chkUseBotCFG")) f.model.botCfgFile.clear();
+        if (f.model.isChecked(Control::chkUseBotCFG)) f.model.botCfgFile.clear();
         Built b = build(f, mode, f.mkdir("mod"));
         QCOMPARE(lineOf(b.config + b.server, key), line);
     }
@@ -166,9 +166,9 @@ private slots:
         TestFiles::write(bots, "# TVZ Bot Collection\r\nbot1 a\nb\r\n");
         TestFiles::write(chat, "");
         TestFiles::write(cycle, "\r\nmap1.bsp\rmap2.bsp");
-        f.model.setChecked("chkUseBotCFG", true);
+        f.model.setChecked(Control::chkUseBotCFG, true);
         f.model.botCfgFile = bots;
-        f.model.setChecked("chkExternalChat", true);
+        f.model.setChecked(Control::chkExternalChat, true);
         f.model.chatFile = chat;
         f.model.mapCycFile = cycle;
         QString modDir = launchDir;
@@ -193,7 +193,7 @@ private slots:
         TestFiles::write(modDir + "/BOTS.cfg", "old\r\n");
         TestFiles::write(f.path("lab/bots.cfg"), "new");
         TestFiles::write(f.path("lab/c.txt"), "new");
-        f.model.setChecked("chkUseBotCFG", true);
+        f.model.setChecked(Control::chkUseBotCFG, true);
         f.model.botCfgFile = f.path("lab/bots.cfg");
         f.model.mapCycFile = f.path("lab/c.txt");
         build(f, "Launch", modDir);
@@ -210,7 +210,7 @@ private slots:
         const QByteArray cycle = "crossfire.bsp\r\n";
         TestFiles::write(modDir + "/bots.cfg", bots);
         TestFiles::write(modDir + "/mapcycle.txt", cycle);
-        f.model.setChecked("chkUseBotCFG", true);
+        f.model.setChecked(Control::chkUseBotCFG, true);
         f.model.botCfgFile = modDir + "/bots.cfg";
         f.model.mapCycFile = modDir + "/mapcycle.txt";
         Built b = build(f, "Launch", modDir);
@@ -227,7 +227,7 @@ private slots:
         TestFiles::write(f.path("program/BotConfigs/bots.cfg"), "not this one");
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(f.path("work")));
-        f.model.setChecked("chkUseBotCFG", true);  // "bots.cfg", the start value
+        f.model.setChecked(Control::chkUseBotCFG, true);  // "bots.cfg", the start value
         Built b = build(f, "Launch", modDir);
         QDir::setCurrent(before);
         QCOMPARE(lineOf(b.config, "botcfgfile"), "botcfgfile bots.cfg");
@@ -238,7 +238,7 @@ private slots:
         ConfigFixture f;
         const QString modDir = f.mkdir("mod");
         f.settings.write(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation, modDir);
-        f.model.setChecked("chkUseBotCFG", true);
+        f.model.setChecked(Control::chkUseBotCFG, true);
         f.model.botCfgFile = f.path("lab/gone.cfg");
         Built b;
         QString dir = modDir;

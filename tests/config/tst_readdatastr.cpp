@@ -8,10 +8,10 @@ class ReadDataStrTest : public QObject {
 
     // A model whose values differ from what the lines below set, so that every change shows.
     static void prepare(ConfigFixture& f) {
-        f.model.setChecked("chkFOV", false);
-        f.model.setText("txtPlayName", "Keep");
-        f.model.setText("txtFragLimit", "3");
-        f.model.setChecked("optTeam", true);
+        f.model.setChecked(Control::chkFOV, false);
+        f.model.setText(Control::txtPlayName, "Keep");
+        f.model.setText(Control::txtFragLimit, "3");
+        f.model.setChecked(Control::optTeam, true);
         f.model.playerModel = "gordon";
         f.model.mapCycFile = "/cycles/old.txt";
     }
@@ -108,7 +108,7 @@ private slots:
 
     void questionsAskedMidLoadAreReplacedByLaterLines() {
         ConfigFixture f;
-        f.model.setText("txtPhyUpdSpd", "10");
+        f.model.setText(Control::txtPhyUpdSpd, "10");
         f.prompts.type("9").type("8").type("7").cancelInput();
         apply(f, {"botmsec  0", "msec_min  .2", "msec_max  40", "botchat  1", "chatfreq_killed  3",
                   "chatfreq_died  4"});
@@ -127,22 +127,22 @@ private slots:
     void bothLimitsLeaveTheLastOneChecked() {
         ConfigFixture f;
         apply(f, {"mp_fraglimit  20", "mp_timelimit  30"});
-        QVERIFY(!f.model.isChecked("chkFragLimit"));
-        QVERIFY(!f.model.isEnabled("txtFragLimit"));
-        QCOMPARE(f.model.text("txtFragLimit"), "20");
-        QVERIFY(f.model.isChecked("chkTimeLimit"));
-        QVERIFY(f.model.isEnabled("txtTimeLimit"));
-        QCOMPARE(f.model.text("txtTimeLimit"), "30");
+        QVERIFY(!f.model.isChecked(Control::chkFragLimit));
+        QVERIFY(!f.model.isEnabled(Control::txtFragLimit));
+        QCOMPARE(f.model.text(Control::txtFragLimit), "20");
+        QVERIFY(f.model.isChecked(Control::chkTimeLimit));
+        QVERIFY(f.model.isEnabled(Control::txtTimeLimit));
+        QCOMPARE(f.model.text(Control::txtTimeLimit), "30");
     }
 
     void theLaterLineWins() {
         ConfigFixture f;
         apply(f, {"botfov  100", "botusefov  0", "botfov  110", "botusefov  1", "botcfgfile",
                   "botcfgfile /x.cfg"});
-        QCOMPARE(f.model.text("txtFOV"), "110");
-        QVERIFY(f.model.isChecked("chkFOV"));
-        QVERIFY(f.model.isChecked("chkUseBotCFG"));
-        QVERIFY(f.model.isEnabled("cmdSelectBotCFG"));
+        QCOMPARE(f.model.text(Control::txtFOV), "110");
+        QVERIFY(f.model.isChecked(Control::chkFOV));
+        QVERIFY(f.model.isChecked(Control::chkUseBotCFG));
+        QVERIFY(f.model.isEnabled(Control::cmdSelectBotCFG));
         QCOMPARE(f.model.botCfgFile, "/x.cfg");
     }
 };

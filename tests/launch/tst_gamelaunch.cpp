@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QtTest>
+#include <cstdio>
 
 #include "config/ConfigModel.h"
 #include "core/SettingsKeys.h"
@@ -82,6 +84,34 @@ QStringList argumentsWith(const QString& map, const QString& maxPlayers) {
     return args;
 }
 
+// What the program writes to standard error while one of these lives.
+class StandardErrorCapture {
+public:
+    explicit StandardErrorCapture(const QString& path) : m_path(path) {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        const int fd = open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, STDERR_FILENO);
+        close(fd);
+    }
+    ~StandardErrorCapture() { restore(); }
+    QByteArray take() {
+        restore();
+        return TestFiles::read(m_path);
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+    QString m_path;
+    int m_saved = -1;
+};
+
 }  // namespace
 
 class GameLaunchTest : public QObject {
@@ -133,7 +163,7 @@ private slots:
             f.model.mapCycFile = f.path("program/MapCycs/c.txt");
             TestFiles::write(f.model.mapCycFile, cycle);
         }
-        f.model.setText("txtMaxPlayer", maxPlayers);
+        f.model.setText(Control::txtMaxPlayer, maxPlayers);
         QVERIFY(f.launch());
         QCOMPARE(f.started(), argumentsWith(map, maxPlayers) << "cwd=" + f.gameDir);
         if (!cycle.isEmpty())
@@ -189,9 +219,9 @@ private slots:
         LaunchFixture f;
         TestFiles::write(f.path("program/BotConfigs/mine.cfg"), "# TVZ Bot Collection\r\nbot1 Al");
         TestFiles::write(f.path("program/BotChatConfigs/talk.cfg"), "# TVZ ChatFile\r\n");
-        f.model.setChecked("chkUseBotCFG", true);
+        f.model.setChecked(Control::chkUseBotCFG, true);
         f.model.botCfgFile = f.path("program/BotConfigs/mine.cfg");
-        f.model.setChecked("chkExternalChat", true);
+        f.model.setChecked(Control::chkExternalChat, true);
         f.model.chatFile = f.path("program/BotChatConfigs/talk.cfg");
         QVERIFY(f.launch());
         QCOMPARE(f.mod("mine.cfg"), QByteArray("# TVZ Bot Collection\r\nbot1 Al\r\n\r\n"));
@@ -228,7 +258,7 @@ private slots:
         TestFiles::writeFakeGame(game + "/HL.exe", f.record);
         TestFiles::write(mod + "/config.cfg", "");
         TestFiles::write(f.path("lab/b.cfg"), "bot1 Al");
-        f.model.setChecked("chkUseBotCFG", true);
+        f.model.setChecked(Control::chkUseBotCFG, true);
         f.model.botCfgFile = f.path("lab/b.cfg");
         QVERIFY(f.launch());
         QCOMPARE(f.started().constLast(), "cwd=" + game);
@@ -277,7 +307,7 @@ private slots:
 
         if (fault == "bot file" || fault == "map cycle") {
             const QString chosen = f.path("program/chosen.txt");  // chosen, then deleted
-            f.model.setChecked("chkUseBotCFG", fault == "bot file");
+            f.model.setChecked(Control::chkUseBotCFG, fault == "bot file");
             f.model.botCfgFile = chosen;
             if (fault == "map cycle") f.model.mapCycFile = chosen;
         } else if (fault.endsWith(" dir")) {
@@ -307,6 +337,50 @@ private slots:
         for (const QString& name : unchanged) QCOMPARE(f.mod(name), before[name]);
         QTest::qWait(100);  // a game started by mistake would record by now
         QVERIFY(!QFileInfo::exists(f.record));
+    }
+
+    void windowsGameRunsThroughWine_data() {
+        QTest::addColumn<bool>("wineInstalled");
+        QTest::newRow("wine installed") << true;
+        QTest::newRow("wine missing") << false;
+    }
+    void windowsGameRunsThroughWine() {
+        QFETCH(bool, wineInstalled);
+        LaunchFixture f;
+        TestFiles::write(f.gameDir + "/HL.exe", "MZ\x90\x00");
+        // PATH holds only a folder with a fake wine, or with nothing.
+        const QString bin = f.mkdir("bin");
+        if (wineInstalled) {
+            TestFiles::writeFakeGame(f.path("fakegame"), f.record);
+            TestFiles::write(bin + "/wine", "#!/bin/sh\nPATH=/usr/bin:/bin exec '" +
+                                                f.path("fakegame").toUtf8() + "' \"$@\"\n");
+            QFile::setPermissions(bin + "/wine", QFile::ReadOwner | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.toLocal8Bit());
+        f.prompts.answer(PromptAnswer::Ok);
+        StandardErrorCapture standardError(f.path("stderr.txt"));
+        const bool started = f.launch();
+        const QByteArray written = standardError.take();
+        qputenv("PATH", path);
+
+        QCOMPARE(started, wineInstalled);
+        if (wineInstalled) {
+            QCOMPARE(f.started(), QStringList(f.gameDir + "/HL.exe")
+                                      << argumentsWith("boot_camp.bsp", "8") << "cwd=" + f.gameDir);
+            QCOMPARE(written, QByteArray());
+            QCOMPARE(f.prompts.records().size(), 0);
+            return;
+        }
+        // The error box stays as for any game that cannot be started ...
+        QCOMPARE(f.prompts.titles(), QStringList{"Oops"});
+        QVERIFY(f.prompts.last().text.contains("Error Number:  75\r\n"));
+        QVERIFY(!f.prompts.last().text.contains("wine"));
+        // ... and one line on standard error names what is missing.
+        QCOMPARE(written.count('\n'), 1);
+        QVERIFY(written.endsWith('\n'));
+        QVERIFY2(written.contains("HL.exe") && written.contains("\"wine\" is not installed"),
+                 written.constData());
     }
 };
 

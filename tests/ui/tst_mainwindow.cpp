@@ -1,5 +1,9 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -52,14 +56,22 @@ struct MainFixture {
     }
     // Walks with Next from page 1 to the page at `place` (0-based).
     void goTo(int place) const {
-        const QStringList& frames = Catalogue::pageFrames();
+        const QList<PageDef>& frames = Catalogue::pages();
         while (main->currentPage() != main->pages()[place]) {
             const int at = int(main->pages().indexOf(main->currentPage()));
             const QString prefix =
                 at < place ? QStringLiteral("cmdNext") : QStringLiteral("cmdPrev");
-            auto* button = main->currentPage()->findChild<QPushButton*>(prefix + frames[at].at(3));
+            auto* button =
+                main->currentPage()->findChild<QPushButton*>(prefix + frames[at].frame.at(3));
             QTest::mouseClick(button, Qt::LeftButton);
         }
+    }
+    // Saves the configuration through File > Save and gives back the file's bytes.
+    QByteArray save() {
+        const QString path = tc.path(QStringLiteral("saved.cfg"));
+        tc.prompts.chooseFile(path);
+        main->itmSaveConfig->trigger();
+        return TestFiles::read(path);
     }
     QString setting(const QString& key) const {
         return tc.settings.read(SettingsKeys::Settings, key);
@@ -102,6 +114,8 @@ private slots:
     void limitBoxesThroughWidgets();
     void chatQuestionsCancelled();
     void modelChangesShowInWidgets();
+    void accessibleChangesAreSaved();
+    void pastedLineBreakStaysOutOfTheFile();
 };
 
 void TestMainWindow::startUp_data() {
@@ -180,7 +194,7 @@ void TestMainWindow::controlsFollowCatalogue() {
         if (def.page < 1) continue;
         QWidget* widget = f.find(qPrintable(def.name));
         QVERIFY2(widget, qPrintable(def.name));
-        QCOMPARE(widget, f.main->control(def.name));
+        QCOMPARE(widget, f.main->control(def.id));
         // On its page, with the catalogue's texts, state and Tag.
         QCOMPARE(widget->parentWidget(), f.main->pages()[def.page - 1]);
         QCOMPARE(widget->toolTip(), def.tooltip);
@@ -279,8 +293,8 @@ void TestMainWindow::commandsReachTheirDialogs() {
     MainFixture f;
     f.tc.settings.write(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation, f.tc.mkdir("mod"));
     ConfigModel& model = f.state.model;
-    model.setChecked(QStringLiteral("chkUseBotCFG"), true);
-    model.setChecked(QStringLiteral("chkExternalChat"), true);
+    model.setChecked(Control::chkUseBotCFG, true);
+    model.setChecked(Control::chkExternalChat, true);
     f.tc.prompts.cancelFile();
     if (trigger.startsWith(u"tb")) {
         QAction* action = f.main->tbToolBar->findChild<QAction*>(trigger);
@@ -289,7 +303,7 @@ void TestMainWindow::commandsReachTheirDialogs() {
     } else if (trigger.startsWith(u"itm")) {
         f.main->findChild<QAction*>(trigger)->trigger();
     } else {
-        f.goTo(int(f.main->pages().indexOf(f.main->control(trigger)->parentWidget())));
+        f.goTo(int(f.main->pages().indexOf(f.find(qPrintable(trigger))->parentWidget())));
         f.click(qPrintable(trigger));
     }
     // Cancel ends the command silently and changes nothing.
@@ -554,11 +568,11 @@ void TestMainWindow::physicsQuestionsOnSingleZero() {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_End);
     QTest::keyClick(box, Qt::Key_Backspace);
-    QCOMPARE(f.state.model.text(QStringLiteral("txtPhyUpdSpd")), QString());
+    QCOMPARE(f.state.model.text(Control::txtPhyUpdSpd), QString());
     // Through 1 and 10: nothing asked.
     QTest::keyClicks(box, QStringLiteral("10"));
     QCOMPARE(f.tc.prompts.records().size(), 0);
-    QCOMPARE(f.state.model.text(QStringLiteral("txtPhyUpdSpd")), QStringLiteral("10"));
+    QCOMPARE(f.state.model.text(Control::txtPhyUpdSpd), QStringLiteral("10"));
 
     // Deleting the 1 leaves the single "0": both questions, the second after a Cancel too.
     f.tc.prompts.cancelInput().type(QStringLiteral(" 45 "));
@@ -613,7 +627,7 @@ void TestMainWindow::limitBoxesThroughWidgets() {
     // The options stay exclusive: clicking the chosen one keeps it chosen.
     f.click("optDeath");
     QVERIFY(f.main->optDeath->isChecked());
-    QVERIFY(f.state.model.isChecked(QStringLiteral("optDeath")));
+    QVERIFY(f.state.model.isChecked(Control::optDeath));
     QCOMPARE(f.tc.prompts.records().size(), 0);
 }
 
@@ -634,19 +648,76 @@ void TestMainWindow::chatQuestionsCancelled() {
 void TestMainWindow::modelChangesShowInWidgets() {
     MainFixture f;
     ConfigModel& model = f.state.model;
-    model.setChecked(QStringLiteral("chkExternalChat"), true);
+    model.setChecked(Control::chkExternalChat, true);
     QVERIFY(f.main->chkExternalChat->isChecked());
     QVERIFY(f.main->cmdSelectBotChat->isEnabled());
-    model.setText(QStringLiteral("txtPlayName"), QStringLiteral("Gordon"));
+    model.setText(Control::txtPlayName, QStringLiteral("Gordon"));
     QCOMPARE(f.main->txtPlayName->text(), QStringLiteral("Gordon"));
     model.setConfigName(QStringLiteral("mine.cfg"));
     QCOMPARE(f.main->windowTitle(), QStringLiteral("Talvik Launcher - mine.cfg"));
     // A change shown by the program is no player's edit: it runs the rule once, in the model.
     f.tc.prompts.type(QStringLiteral("1")).type(QStringLiteral("2"));
-    model.setText(QStringLiteral("txtPhyUpdSpd"), QStringLiteral("5"));
-    model.setText(QStringLiteral("txtPhyUpdSpd"), QStringLiteral("0"));
+    model.setText(Control::txtPhyUpdSpd, QStringLiteral("5"));
+    model.setText(Control::txtPhyUpdSpd, QStringLiteral("0"));
     QCOMPARE(f.main->txtPhyUpdSpd->text(), QStringLiteral("0"));
     QCOMPARE(f.tc.prompts.records().size(), 2);
+}
+
+// A screen reader or voice input changes boxes through the accessibility interface, which sets
+// the text and toggles the box without the widget's own key and mouse handling.
+void TestMainWindow::accessibleChangesAreSaved() {
+    MainFixture f;
+    auto editable = [&](QWidget* box) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        return face ? face->editableTextInterface() : nullptr;
+    };
+    auto toggle = [&](QWidget* box) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face && face->actionInterface());
+        face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    QVERIFY(editable(f.main->txtBotAcc));
+    editable(f.main->txtBotAcc)->replaceText(0, 2, QStringLiteral("33"));
+    editable(f.main->txtPlayName)->insertText(0, QStringLiteral("Bob"));
+    toggle(f.main->chkSpeedup);
+    // The box's rule runs once: the Select File button is enabled, not flipped back.
+    toggle(f.main->chkUseBotCFG);
+    QVERIFY(f.main->cmdSelectBotCFG->isEnabled());
+    // The physics and chat questions are asked as for a player's change, each pair once.
+    f.tc.prompts.type(QStringLiteral("2")).type(QStringLiteral("40"));
+    editable(f.main->txtPhyUpdSpd)->replaceText(0, 1, QStringLiteral("5"));
+    editable(f.main->txtPhyUpdSpd)->replaceText(0, 1, QStringLiteral("0"));
+    f.tc.prompts.type(QStringLiteral("3")).type(QStringLiteral("7"));
+    toggle(f.main->chkBotChat);
+    QCOMPARE(f.tc.prompts.titles(),
+             (QStringList{"msec_min", "msec_max", "Chat on Death", "Chat on Kill"}));
+    QCOMPARE(f.main->txtBotAcc->text(), QStringLiteral("33"));
+
+    const QByteArray saved = f.save();
+    for (const char* line : {"\r\nspeedup  1\r\n", "\r\nbotaccuracy  33\r\n",
+                             "\r\nbotmsec  0\r\nmsec_min  2\r\nmsec_max  40\r\n",
+                             "\r\nbotchat  1\r\nchatfreq_killed  7\r\nchatfreq_died  3\r\n",
+                             "\r\nbotcfgfile bots.cfg\r\n", "\r\nname  \"Bob\"\r\n"})
+        QVERIFY2(saved.contains(line), line);
+}
+
+void TestMainWindow::pastedLineBreakStaysOutOfTheFile() {
+    MainFixture f;
+    f.goTo(7);
+    QLineEdit* box = f.main->txtPlayName;
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Bob\nmaxplayers 32"));
+    QTest::keySequence(box, QKeySequence::Paste);
+    QCOMPARE(box->text(), QStringLiteral("Bob"));
+    const QByteArray saved = f.save();
+    QVERIFY(saved.contains("\r\nname  \"Bob\"\r\n"));
+    QVERIFY(!saved.contains("maxplayers 32"));
+    QVERIFY(saved.contains("\r\nmaxplayers  8\r\n"));
+    // Every one-line box of the window is cut the same way.
+    for (QLineEdit* edit : f.main->findChildren<QLineEdit*>()) {
+        edit->setText(QStringLiteral("1\r2"));
+        QVERIFY2(edit->text() == u"1", qPrintable(edit->objectName()));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

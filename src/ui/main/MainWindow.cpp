@@ -20,12 +20,12 @@
 #include "config/Catalogue.h"
 #include "core/AppContext.h"
 #include "core/NumberText.h"
+#include "core/OneLineInput.h"
 #include "core/SettingsKeys.h"
 #include "core/ToolWindow.h"
 #include "core/WindowLayout.h"
 #include "mapcentre/MapCentreWindow.h"
 #include "platform/DocumentOpen.h"
-#include "platform/LauncherError.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
@@ -46,25 +46,6 @@ constexpr int PageWidth = px(5655), PageHeight = px(3135);
 constexpr int ButtonTop = px(2520), ButtonWidth = px(1335), ButtonHeight = px(495);
 constexpr int PrevLeft = px(2760), NextLeft = px(4200);
 
-struct PageInfo {
-    const char* heading;  // heading picture's name
-    const char* words;
-};
-// In display order, like Catalogue::pageFrames().
-const PageInfo pageInfo[8] = {{"Picture4", "Welcome"},
-                              {"Picture3", "Control"},
-                              {"Picture2", "Behaviour"},
-                              {"Picture8", "Weapon Priorities"},
-                              {"Picture1", "Miscellaneous"},
-                              {"Picture5", "Game Type"},
-                              {"Picture6", "Deathmatch Settings"},
-                              {"Picture7", "Player Options"}};
-
-template <typename T>
-void bind(T*& member, const QHash<QString, QWidget*>& controls, const char* name) {
-    member = qobject_cast<T*>(controls.value(QString::fromLatin1(name)));
-    Q_ASSERT_X(member, "MainWindow", name);
-}
 }  // namespace
 
 MainWindow::MainWindow(ProgramState& state)
@@ -105,97 +86,97 @@ void MainWindow::updateCaption() {
     setWindowTitle(SettingsKeys::AppTitle + QStringLiteral(" - ") + m_state.model.configName());
 }
 
-QWidget* MainWindow::makeControl(const QString& name, QWidget* page) {
-    const ControlDef* def = Catalogue::find(name);
+void MainWindow::makeControl(const ControlDef& def) {
+    QWidget* page = m_pages[def.page - 1];
     QWidget* widget = nullptr;
     ConfigModel& model = m_state.model;
-    switch (def->kind) {
+    const Control id = def.id;
+    // Each widget follows the signal that fires for every change of its value, whoever makes
+    // it (the player, or an assistive tool through the accessibility interface); refresh()
+    // blocks it while the window shows the model.
+    switch (def.kind) {
         case ControlKind::CheckBox: {
-            auto* box = new QCheckBox(def->caption, page);
-            connect(box, &QCheckBox::clicked, this, [this, name, &model](bool checked) {
-                model.setChecked(name, checked);
-                refresh(name);
+            auto* box = new QCheckBox(def.caption, page);
+            connect(box, &QCheckBox::toggled, this, [this, id, &model](bool checked) {
+                model.setChecked(id, checked);
+                refresh(id);
             });
             widget = box;
             break;
         }
         case ControlKind::Option: {
-            auto* option = new QRadioButton(def->caption, page);
-            // The model keeps the options of a page exclusive.
+            auto* option = new QRadioButton(def.caption, page);
+            // The model keeps the options of a page exclusive; an option is only ever chosen.
             option->setAutoExclusive(false);
-            connect(option, &QRadioButton::clicked, this, [this, name, &model] {
-                model.setChecked(name, true);
-                refresh(name);
+            connect(option, &QRadioButton::toggled, this, [this, id, &model] {
+                model.setChecked(id, true);
+                refresh(id);
             });
             widget = option;
             break;
         }
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(page);
-            connect(edit, &QLineEdit::textEdited, this,
-                    [name, &model](const QString& text) { model.setText(name, text); });
-            if (name != u"txtNumBots" && !def->caption.isEmpty()) {
-                auto* label = new QLabel(def->caption, page);
-                label->setObjectName(QStringLiteral("lbl") + name.mid(3));
+            keepOneLine(edit);
+            connect(edit, &QLineEdit::textChanged, this,
+                    [id, &model](const QString& text) { model.setText(id, text); });
+            if (id != Control::txtNumBots && !def.caption.isEmpty()) {
+                auto* label = new QLabel(def.caption, page);
+                label->setObjectName(QStringLiteral("lbl") + def.name.mid(3));
                 label->setBuddy(edit);
-                m_labels.insert(name, label);
+                m_labels.insert(edit, label);
             }
             widget = edit;
             break;
         }
         case ControlKind::Label:
-            widget = new QLabel(def->caption, page);
+            widget = new QLabel(def.caption, page);
             break;
         case ControlKind::Button:
-            widget = new QPushButton(def->caption, page);
+            widget = new QPushButton(def.caption, page);
             break;
-        case ControlKind::Variable:
-            return nullptr;
     }
-    widget->setObjectName(name);
-    widget->setToolTip(def->tooltip);
-    if (!def->tag.isEmpty()) widget->setProperty("tag", def->tag);
-    m_controls.insert(name, widget);
-    refresh(name);
-    return widget;
+    widget->setObjectName(def.name);
+    widget->setToolTip(def.tooltip);
+    if (!def.tag.isEmpty()) widget->setProperty("tag", def.tag);
+    m_controls[int(id)] = widget;
+    refresh(id);
 }
 
-void MainWindow::refresh(const QString& name) {
-    QWidget* widget = m_controls.value(name);
+void MainWindow::refresh(Control id) {
+    QWidget* widget = control(id);
     if (!widget) return;
     const ConfigModel& model = m_state.model;
     const QSignalBlocker blocker(widget);
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable())
-        button->setChecked(model.isChecked(name));
-    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->text() != model.text(name))
-        edit->setText(model.text(name));
-    widget->setEnabled(model.isEnabled(name));
+        button->setChecked(model.isChecked(id));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->text() != model.text(id))
+        edit->setText(model.text(id));
+    widget->setEnabled(model.isEnabled(id));
 }
 
-void MainWindow::place(const QString& name, int x, int y, int w, int h) {
-    QWidget* widget = m_controls.value(name);
+void MainWindow::place(QWidget* widget, int x, int y, int w, int h) {
     // A check box or option is no wider than its caption, so that all of it reacts to a click.
     if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
         w = std::min(w, widget->sizeHint().width());
     widget->setGeometry(x, y, w, h);
 }
 
-void MainWindow::placeBox(const QString& name, int x, int y, int labelWidth, int boxWidth) {
-    QLabel* label = m_labels.value(name);
-    if (name == u"txtNumBots") label = lblNumBots;
-    if (label) label->setGeometry(x, y + 2, labelWidth, 16);
-    m_controls.value(name)->setGeometry(x + labelWidth + 4, y, boxWidth, 20);
+void MainWindow::placeBox(QLineEdit* box, int x, int y, int labelWidth, int boxWidth) {
+    if (QLabel* label = m_labels.value(box)) label->setGeometry(x, y + 2, labelWidth, 16);
+    box->setGeometry(x + labelWidth + 4, y, boxWidth, 20);
 }
 
 void MainWindow::buildPages(QWidget* client) {
-    const QStringList& frames = Catalogue::pageFrames();
+    const QList<PageDef>& pageDefs = Catalogue::pages();
     QFont pageFont = font();
     pageFont.setPixelSize(11);
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
 
-    for (int i = 0; i < frames.size(); ++i) {
+    for (int i = 0; i < pageDefs.size(); ++i) {
+        const PageDef& def = pageDefs[i];
         auto* page = new QWidget(client);
-        page->setObjectName(frames[i]);
+        page->setObjectName(def.frame);
         page->setGeometry(PageLeft, PageTop - ToolbarHeight, PageWidth, PageHeight);
         page->setFont(pageFont);
         QPalette palette = page->palette();
@@ -207,20 +188,20 @@ void MainWindow::buildPages(QWidget* client) {
         page->hide();
 
         auto* heading = new QLabel(page);
-        heading->setObjectName(QString::fromLatin1(pageInfo[i].heading));
-        heading->setPixmap(Pictures::heading(QString::fromLatin1(pageInfo[i].words)));
+        heading->setObjectName(def.heading);
+        heading->setPixmap(Pictures::heading(def.words));
         heading->move(4, 2);
         heading->adjustSize();
 
         // The frame's own digit names its buttons.
-        const QChar digit = frames[i].at(3);
+        const QChar digit = def.frame.at(3);
         if (i > 0) {
             auto* prev = new QPushButton(QStringLiteral("Previous..."), page);
             prev->setObjectName(QStringLiteral("cmdPrev") + digit);
             prev->setGeometry(PrevLeft, ButtonTop, ButtonWidth, ButtonHeight);
             connect(prev, &QPushButton::clicked, this, [this, i] { showPage(i - 1); });
         }
-        if (i + 1 < frames.size()) {
+        if (i + 1 < pageDefs.size()) {
             auto* next = new QPushButton(QStringLiteral("Next..."), page);
             next->setObjectName(QStringLiteral("cmdNext") + digit);
             next->setGeometry(NextLeft, ButtonTop, ButtonWidth, ButtonHeight);
@@ -231,77 +212,21 @@ void MainWindow::buildPages(QWidget* client) {
         }
         m_pages << page;
     }
-    frm1Welcome = m_pages[0];
-    frm2BotControls = m_pages[1];
-    frm3BotBehaviour = m_pages[2];
-    frm8WeapPri = m_pages[3];
-    frm4BotMisc = m_pages[4];
-    frm5GameType = m_pages[5];
-    frm6DeathMSet = m_pages[6];
-    frm7PlayerOpt = m_pages[7];
+    int pageIndex = 0;
+#define TALVIK_PAGE_BIND(frame, heading, words) frame = m_pages[pageIndex++];
+    TALVIK_PAGES(TALVIK_PAGE_BIND)
+#undef TALVIK_PAGE_BIND
 
-    for (const ControlDef& def : Catalogue::controls())
-        if (def.page >= 1 && def.page <= 8) makeControl(def.name, m_pages[def.page - 1]);
+    m_controls.fill(nullptr, ControlCount);
+    for (const ControlDef& def : Catalogue::controls()) makeControl(def);
+#define TALVIK_CONTROL_BIND(kind, name) \
+    name = static_cast<WidgetFor<ControlKind::kind>*>(control(Control::name));
+    TALVIK_CONTROLS(TALVIK_CONTROL_BIND)
+#undef TALVIK_CONTROL_BIND
     connect(&m_state.model, &ConfigModel::controlChanged, this, &MainWindow::refresh);
 
-    bind(chkConstant, m_controls, "chkConstant");
-    bind(chkFOV, m_controls, "chkFOV");
-    bind(chkWay, m_controls, "chkWay");
-    bind(chkHear, m_controls, "chkHear");
-    bind(chkPain, m_controls, "chkPain");
-    bind(chkSpeedup, m_controls, "chkSpeedup");
-    bind(chkAI, m_controls, "chkAI");
-    bind(txtNumBots, m_controls, "txtNumBots");
-    bind(txtBotAcc, m_controls, "txtBotAcc");
-    bind(txtBotRunSpd, m_controls, "txtBotRunSpd");
-    bind(txtFOV, m_controls, "txtFOV");
-    bind(txtPhyUpdSpd, m_controls, "txtPhyUpdSpd");
-    bind(txtThinkSpd, m_controls, "txtThinkSpd");
-    bind(lblNumBots, m_controls, "lblNumBots");
-    bind(chkOnlyCrow, m_controls, "chkOnlyCrow");
-    bind(chkBotChat, m_controls, "chkBotChat");
-    bind(chkTripMine, m_controls, "chkTripMine");
-    bind(chkGaussJump, m_controls, "chkGaussJump");
-    bind(chkReaction, m_controls, "chkReaction");
-    bind(chkAngle, m_controls, "chkAngle");
-    bind(txtCrowbar, m_controls, "txtCrowbar");
-    bind(txtGlock, m_controls, "txtGlock");
-    bind(txtMagnum, m_controls, "txtMagnum");
-    bind(txtMP5, m_controls, "txtMP5");
-    bind(txtShotgun, m_controls, "txtShotgun");
-    bind(txtCrossbow, m_controls, "txtCrossbow");
-    bind(txtRPG, m_controls, "txtRPG");
-    bind(txtGauss, m_controls, "txtGauss");
-    bind(txtEgon, m_controls, "txtEgon");
-    bind(txtHornet, m_controls, "txtHornet");
-    bind(txtGrenades, m_controls, "txtGrenades");
-    bind(txtSnarks, m_controls, "txtSnarks");
-    bind(txtSatchel, m_controls, "txtSatchel");
-    bind(txtTripmine, m_controls, "txtTripmine");
-    bind(chkUseBotCFG, m_controls, "chkUseBotCFG");
-    bind(chkExternalChat, m_controls, "chkExternalChat");
-    bind(chkLoadSettingsEveryMap, m_controls, "chkLoadSettingsEveryMap");
-    bind(cmdSelectBotCFG, m_controls, "cmdSelectBotCFG");
-    bind(cmdSelectBotChat, m_controls, "cmdSelectBotChat");
-    bind(optDeath, m_controls, "optDeath");
-    bind(optTeam, m_controls, "optTeam");
-    bind(optCoop, m_controls, "optCoop");
-    bind(chkFallDam, m_controls, "chkFallDam");
-    bind(chkWeapStay, m_controls, "chkWeapStay");
-    bind(chkForceRes, m_controls, "chkForceRes");
-    bind(chkFootsteps, m_controls, "chkFootsteps");
-    bind(chkAutoCross, m_controls, "chkAutoCross");
-    bind(chkFlash, m_controls, "chkFlash");
-    bind(txtMaxPlayer, m_controls, "txtMaxPlayer");
-    bind(chkFragLimit, m_controls, "chkFragLimit");
-    bind(chkTimeLimit, m_controls, "chkTimeLimit");
-    bind(txtFragLimit, m_controls, "txtFragLimit");
-    bind(txtTimeLimit, m_controls, "txtTimeLimit");
-    bind(cmdChooseCyc, m_controls, "cmdChooseCyc");
-    bind(txtPlayName, m_controls, "txtPlayName");
-    bind(cmdChooseMod, m_controls, "cmdChooseMod");
-    bind(cmdDecalSel, m_controls, "cmdDecalSel");
     lblNumBots->setBuddy(txtNumBots);
+    m_labels.insert(txtNumBots, lblNumBots);
     // The limit boxes have no label of their own: their check box names them.
     txtFragLimit->setAccessibleName(chkFragLimit->text());
     txtTimeLimit->setAccessibleName(chkTimeLimit->text());
@@ -325,25 +250,24 @@ void MainWindow::buildPages(QWidget* client) {
 
     // Page 2: bot controls; the constant number with its box on top, then check boxes on the
     // left and numbers on the right.
-    place(QStringLiteral("chkConstant"), 8, 33, 214, 18);
-    placeBox(QStringLiteral("txtNumBots"), 228, 32, 96, 40);
+    place(chkConstant, 8, 33, 214, 18);
+    placeBox(txtNumBots, 228, 32, 96, 40);
     int y = 58;
-    for (const char* name : {"chkFOV", "chkWay", "chkHear", "chkPain", "chkSpeedup", "chkAI"}) {
-        place(QString::fromLatin1(name), 8, y, 178, 18);
+    for (QCheckBox* box : {chkFOV, chkWay, chkHear, chkPain, chkSpeedup, chkAI}) {
+        place(box, 8, y, 178, 18);
         y += 21;
     }
     y = 57;
-    for (const char* name :
-         {"txtBotAcc", "txtBotRunSpd", "txtFOV", "txtPhyUpdSpd", "txtThinkSpd"}) {
-        placeBox(QString::fromLatin1(name), 192, y, 132, 40);
+    for (QLineEdit* box : {txtBotAcc, txtBotRunSpd, txtFOV, txtPhyUpdSpd, txtThinkSpd}) {
+        placeBox(box, 192, y, 132, 40);
         y += 22;
     }
 
     // Page 3: bot behaviour.
     y = 36;
-    for (const char* name :
-         {"chkOnlyCrow", "chkBotChat", "chkTripMine", "chkGaussJump", "chkReaction", "chkAngle"}) {
-        place(QString::fromLatin1(name), 16, y, 340, 18);
+    for (QCheckBox* box :
+         {chkOnlyCrow, chkBotChat, chkTripMine, chkGaussJump, chkReaction, chkAngle}) {
+        place(box, 16, y, 340, 18);
         y += 21;
     }
 
@@ -352,49 +276,50 @@ void MainWindow::buildPages(QWidget* client) {
              "To set the bots' weapon priorities, enter numbers in the boxes.  The higher the "
              "number, the higher the priority.",
              QRect(8, 32, 362, 30));
-    const QStringList& weapons = Catalogue::weaponBoxes();
+    const QList<Control>& weapons = Catalogue::weaponBoxes();
     for (int i = 0; i < weapons.size(); ++i)
-        placeBox(weapons[i], 8 + (i % 4) * 91, 66 + (i / 4) * 23, 58, 28);
+        placeBox(static_cast<QLineEdit*>(control(weapons[i])), 8 + (i % 4) * 91, 66 + (i / 4) * 23,
+                 58, 28);
 
     // Page 5: external files.
     pageText(frm4BotMisc, "Label3", "Select any custom bot files or chat files you have generated:",
              QRect(8, 34, 362, 16));
-    place(QStringLiteral("chkUseBotCFG"), 16, 62, 240, 18);
-    place(QStringLiteral("cmdSelectBotCFG"), 262, 59, 100, 24);
-    place(QStringLiteral("chkExternalChat"), 16, 92, 240, 18);
-    place(QStringLiteral("cmdSelectBotChat"), 262, 89, 100, 24);
-    place(QStringLiteral("chkLoadSettingsEveryMap"), 16, 126, 346, 18);
+    place(chkUseBotCFG, 16, 62, 240, 18);
+    place(cmdSelectBotCFG, 262, 59, 100, 24);
+    place(chkExternalChat, 16, 92, 240, 18);
+    place(cmdSelectBotChat, 262, 89, 100, 24);
+    place(chkLoadSettingsEveryMap, 16, 126, 346, 18);
 
     // Page 6: game type.
     pageText(frm5GameType, "Label1", "Please select a game type:", QRect(8, 34, 362, 16));
-    place(QStringLiteral("optDeath"), 24, 60, 300, 18);
-    place(QStringLiteral("optTeam"), 24, 82, 300, 18);
-    place(QStringLiteral("optCoop"), 24, 104, 300, 18);
+    place(optDeath, 24, 60, 300, 18);
+    place(optTeam, 24, 82, 300, 18);
+    place(optCoop, 24, 104, 300, 18);
 
     // Page 7: deathmatch settings; rules on the left, limits and the cycle on the right.
     pageText(frm6DeathMSet, "Label2",
              "Please choose your deathmatch game settings:", QRect(8, 32, 362, 16));
     y = 52;
-    for (const char* name :
-         {"chkFallDam", "chkWeapStay", "chkForceRes", "chkFootsteps", "chkAutoCross", "chkFlash"}) {
-        place(QString::fromLatin1(name), 8, y, 176, 18);
+    for (QCheckBox* box :
+         {chkFallDam, chkWeapStay, chkForceRes, chkFootsteps, chkAutoCross, chkFlash}) {
+        place(box, 8, y, 176, 18);
         y += 19;
     }
-    placeBox(QStringLiteral("txtMaxPlayer"), 190, 51, 116, 48);
-    place(QStringLiteral("chkFragLimit"), 190, 77, 116, 18);
-    place(QStringLiteral("txtFragLimit"), 310, 76, 48, 20);
-    place(QStringLiteral("chkTimeLimit"), 190, 101, 116, 18);
-    place(QStringLiteral("txtTimeLimit"), 310, 100, 48, 20);
-    place(QStringLiteral("cmdChooseCyc"), 190, 128, 168, 25);
+    placeBox(txtMaxPlayer, 190, 51, 116, 48);
+    place(chkFragLimit, 190, 77, 116, 18);
+    place(txtFragLimit, 310, 76, 48, 20);
+    place(chkTimeLimit, 190, 101, 116, 18);
+    place(txtTimeLimit, 310, 100, 48, 20);
+    place(cmdChooseCyc, 190, 128, 168, 25);
 
     // Page 8: player options.
     pageText(frm7PlayerOpt, "lblInfo",
              "Please choose player settings: (If none are set, Half-Life will default to the "
              "values in the Multiplayer--Customize Menu)",
              QRect(8, 32, 362, 30));
-    placeBox(QStringLiteral("txtPlayName"), 16, 74, 76, 200);
-    place(QStringLiteral("cmdChooseMod"), 16, 106, 136, 25);
-    place(QStringLiteral("cmdDecalSel"), 160, 106, 136, 25);
+    placeBox(txtPlayName, 16, 74, 76, 200);
+    place(cmdChooseMod, 16, 106, 136, 25);
+    place(cmdDecalSel, 160, 106, 136, 25);
 
     cmdLaunchString = new QPushButton(QStringLiteral("Run the Talvik!"), frm7PlayerOpt);
     cmdLaunchString->setObjectName(QStringLiteral("cmdLaunchString"));
@@ -426,23 +351,16 @@ void MainWindow::buildMenus() {
         m->setObjectName(QString::fromLatin1(name));
         return m;
     };
-    // The configuration commands report their own failures; anything else that reaches a
-    // menu item or the toolbar is dropped without a message.
-    auto quietly = [](auto&& step) {
-        try {
-            step();
-        } catch (const LauncherError&) {
-        }
-    };
+    // The configuration commands report their own failures: nothing reaches the menu.
 
     mnuFile = menu("mnuFile", "&File");
-    itmNewConfig = item(mnuFile, "itmNewConfig", "&New Configuration",
-                        [this, quietly] { quietly([this] { m_commands.newConfig(); }); });
+    itmNewConfig =
+        item(mnuFile, "itmNewConfig", "&New Configuration", [this] { m_commands.newConfig(); });
     mnuFile->addSeparator();
-    itmOpenConfig = item(mnuFile, "itmOpenConfig", "&Open Configuration",
-                         [this, quietly] { quietly([this] { m_commands.openConfig(); }); });
-    itmSaveConfig = item(mnuFile, "itmSaveConfig", "&Save Configuration",
-                         [this, quietly] { quietly([this] { m_commands.saveConfig(); }); });
+    itmOpenConfig =
+        item(mnuFile, "itmOpenConfig", "&Open Configuration", [this] { m_commands.openConfig(); });
+    itmSaveConfig =
+        item(mnuFile, "itmSaveConfig", "&Save Configuration", [this] { m_commands.saveConfig(); });
     mnuFile->addSeparator();
     itmLocate = item(mnuFile, "itmLocate", "&Locate Halflife and the Talvik",
                      [this] { m_state.openSetup(); });
@@ -510,21 +428,20 @@ void MainWindow::buildToolbar() {
 
 void MainWindow::toolbarClicked(QAction* action) {
     const QString key = action->property("key").toString();
-    try {
-        if (key == u"New Talvik Configuration")
-            m_commands.newConfig();
-        else if (key == u"Open a Talvik Configuration")
-            m_commands.openConfig();
-        else if (key == u"Save the Current Talvik Configuration")
-            m_commands.saveConfig();
-    } catch (const LauncherError&) {
-    }
+    if (key == u"New Talvik Configuration")
+        m_commands.newConfig();
+    else if (key == u"Open a Talvik Configuration")
+        m_commands.openConfig();
+    else if (key == u"Save the Current Talvik Configuration")
+        m_commands.saveConfig();
 }
 
 void MainWindow::openToolWindow(QWidget* window) { window->show(); }
 
 void MainWindow::chooseModel() {
-    m_state.pick.colorCaller = QStringLiteral("PlayerOpt");
+    // The program-wide name of the colour hand-off while Player Options is open. The colour
+    // selector itself hands its pick to the window that opened it, so nothing routes by it.
+    m_state.pick.colorCaller = ColourPick::PlayerOpt;
     if (m_playerOptions) {
         m_playerOptions->show();
         m_playerOptions->raise();

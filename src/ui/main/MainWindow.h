@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <type_traits>
 
+#include "config/Catalogue.h"
 #include "config/ConfigCommands.h"
 #include "launch/GameLaunch.h"
 
@@ -19,6 +21,18 @@ class QRadioButton;
 class QToolBar;
 class PlayerOptionsWindow;
 
+// The widget class that shows each kind of control.
+template <ControlKind Kind>
+auto* widgetPointer() {
+    if constexpr (Kind == ControlKind::CheckBox) return static_cast<QCheckBox*>(nullptr);
+    if constexpr (Kind == ControlKind::TextBox) return static_cast<QLineEdit*>(nullptr);
+    if constexpr (Kind == ControlKind::Option) return static_cast<QRadioButton*>(nullptr);
+    if constexpr (Kind == ControlKind::Label) return static_cast<QLabel*>(nullptr);
+    if constexpr (Kind == ControlKind::Button) return static_cast<QPushButton*>(nullptr);
+}
+template <ControlKind Kind>
+using WidgetFor = std::remove_pointer_t<decltype(widgetPointer<Kind>())>;
+
 // The launcher's one main window: the eight-page wizard, its menus and toolbar. The pages show
 // the configuration model and hand every player's change to it.
 class MainWindow : public QMainWindow {
@@ -30,30 +44,17 @@ public:
     QList<QWidget*> pages() const { return m_pages; }
     QWidget* currentPage() const;
 
-    // The controls of the configuration model, by catalogue name.
-    QWidget* control(const QString& name) const { return m_controls.value(name); }
+    // The widget of a control of the configuration model.
+    QWidget* control(Control id) const { return m_controls[int(id)]; }
 
-    // The wizard's frames, in the order of their names.
-    QWidget *frm1Welcome, *frm2BotControls, *frm3BotBehaviour, *frm4BotMisc, *frm5GameType,
-        *frm6DeathMSet, *frm7PlayerOpt, *frm8WeapPri;
-
-    // The controls of the configuration model, page by page.
-    QCheckBox *chkConstant, *chkFOV, *chkWay, *chkHear, *chkPain, *chkSpeedup, *chkAI;
-    QLineEdit *txtNumBots, *txtBotAcc, *txtBotRunSpd, *txtFOV, *txtPhyUpdSpd, *txtThinkSpd;
-    QLabel* lblNumBots;
-    QCheckBox *chkOnlyCrow, *chkBotChat, *chkTripMine, *chkGaussJump, *chkReaction, *chkAngle;
-    QLineEdit *txtCrowbar, *txtGlock, *txtMagnum, *txtMP5, *txtShotgun, *txtCrossbow, *txtRPG,
-        *txtGauss, *txtEgon, *txtHornet, *txtGrenades, *txtSnarks, *txtSatchel, *txtTripmine;
-    QCheckBox *chkUseBotCFG, *chkExternalChat, *chkLoadSettingsEveryMap;
-    QPushButton *cmdSelectBotCFG, *cmdSelectBotChat;
-    QRadioButton *optDeath, *optTeam, *optCoop;
-    QCheckBox *chkFallDam, *chkWeapStay, *chkForceRes, *chkFootsteps, *chkAutoCross, *chkFlash;
-    QLineEdit* txtMaxPlayer;
-    QCheckBox *chkFragLimit, *chkTimeLimit;
-    QLineEdit *txtFragLimit, *txtTimeLimit;
-    QPushButton* cmdChooseCyc;
-    QLineEdit* txtPlayName;
-    QPushButton *cmdChooseMod, *cmdDecalSel;
+    // The wizard's frames and the controls of the configuration model, named as the catalogue
+    // names them.
+#define TALVIK_PAGE_MEMBER(frame, heading, words) QWidget* frame = nullptr;
+    TALVIK_PAGES(TALVIK_PAGE_MEMBER)
+#undef TALVIK_PAGE_MEMBER
+#define TALVIK_CONTROL_MEMBER(kind, name) WidgetFor<ControlKind::kind>* name = nullptr;
+    TALVIK_CONTROLS(TALVIK_CONTROL_MEMBER)
+#undef TALVIK_CONTROL_MEMBER
     QPushButton* cmdLaunchString;
 
     QMenu *mnuFile, *mnuCustom, *mnuMapCont, *mnuHelp;
@@ -74,10 +75,10 @@ private:
     void buildPages(QWidget* client);
     void buildMenus();
     void buildToolbar();
-    QWidget* makeControl(const QString& name, QWidget* page);
-    void place(const QString& name, int x, int y, int w, int h = 20);
-    void placeBox(const QString& name, int x, int y, int labelWidth, int boxWidth);
-    void refresh(const QString& name);
+    void makeControl(const ControlDef& def);
+    void place(QWidget* widget, int x, int y, int w, int h = 20);
+    void placeBox(QLineEdit* box, int x, int y, int labelWidth, int boxWidth);
+    void refresh(Control id);
     void showPage(int index);
     void toolbarClicked(QAction* action);
     void openToolWindow(QWidget* window);
@@ -90,7 +91,7 @@ private:
     ConfigCommands m_commands;
     GameLaunch m_launch;
     QList<QWidget*> m_pages;
-    QHash<QString, QWidget*> m_controls;
-    QHash<QString, QLabel*> m_labels;
+    QList<QWidget*> m_controls;               // by control id
+    QHash<const QWidget*, QLabel*> m_labels;  // a text box's label
     QPointer<PlayerOptionsWindow> m_playerOptions;
 };
