@@ -29,10 +29,7 @@ QPixmap lettering(const QString& text, QSize size, QColor colour) {
         pixelSize -= 1;
     }
     painter.setFont(font);
-    QLinearGradient shade(0, 0, 0, size.height());
-    shade.setColorAt(0, colour.lighter(130));
-    shade.setColorAt(1, colour.darker(125));
-    painter.setPen(QPen(QBrush(shade), 1));
+    painter.setPen(colour);
     painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
     return pixmap;
 }

@@ -9,11 +9,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <functional>
 #include <tuple>
 
 #include "assets/Pictures.h"
+#include "core/OneLineInput.h"
+#include "core/OneRowDelegate.h"
 #include "core/WindowLayout.h"
 
 using namespace WindowLayout;
@@ -96,20 +99,28 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
     txtChatStringDeath =
         placed<QLineEdit>(area, "txtChatStringDeath", twips(4320, 4800, 3375, 285));
 
+    using Column = ChatLab::Column;
     for (auto [list, box, heading] :
          {std::tuple{lstChatStringsKill, txtChatStringKill, KillHeading},
           std::tuple{lstChatStringsDeath, txtChatStringDeath, DeathHeading}}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setItemDelegate(new OneRowDelegate(list));
         list->setAccessibleName(heading);
         box->setAccessibleName(heading);
-        // The box takes one line, as a pasted text is cut at its first line break.
-        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-            const QString line = ChatFile::firstLine(text);
-            if (line != text) box->setText(line);
-        });
+        keepOneLine(box);
     }
+    // Every change of a box reaches the lab, also one made through the accessibility
+    // interface; the window's own refresh is blocked.
+    for (Column column : {Column::Kill, Column::Death})
+        connect(textBoxOf(column), &QLineEdit::textChanged, this,
+                [this, column](const QString& text) { m_lab.setTyped(column, text); });
 
-    using Column = ChatLab::Column;
+    // Tab goes down each column: its list, the line being typed, then its two buttons.
+    const QList<QWidget*> tabOrder{
+        lstChatStringsKill,  txtChatStringKill,  cmdAddStringKill,      cmdRemoveChatStringKill,
+        lstChatStringsDeath, txtChatStringDeath, cmdAddChatStringDeath, cmdRemoveChatStringDeath};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
     connect(cmdAddStringKill, &QPushButton::clicked, this, [this] { addEntry(Column::Kill); });
     connect(cmdAddChatStringDeath, &QPushButton::clicked, this,
             [this] { addEntry(Column::Death); });
@@ -119,8 +130,6 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
             [this] { removeEntry(Column::Death); });
     connect(itmNewChat, &QAction::triggered, this, [this] {
         m_lab.newChat();
-        txtChatStringDeath->clear();
-        txtChatStringKill->clear();
         showAllEntries();
     });
     connect(itmOpen, &QAction::triggered, this, [this] {
@@ -142,10 +151,8 @@ QLineEdit* BotSpeechWindow::textBoxOf(ChatLab::Column column) const {
 }
 
 void BotSpeechWindow::addEntry(ChatLab::Column column) {
-    QLineEdit* box = textBoxOf(column);
-    if (!m_lab.add(column, box->text())) return;
-    box->clear();
-    showEntries(column, selectedRow(listOf(column)));  // appending keeps the selection
+    // Appending keeps the selection.
+    if (m_lab.addTyped(column)) showEntries(column, selectedRow(listOf(column)));
 }
 
 void BotSpeechWindow::removeEntry(ChatLab::Column column) {
@@ -157,6 +164,11 @@ void BotSpeechWindow::removeEntry(ChatLab::Column column) {
 
 void BotSpeechWindow::showEntries(ChatLab::Column column, int selected) {
     showList(listOf(column), m_lab.entries(column), selected);
+    // Only a changed line is set: setting a text moves the cursor and clears the undo steps.
+    QLineEdit* box = textBoxOf(column);
+    if (box->text() == m_lab.typed(column)) return;
+    const QSignalBlocker blocker(box);
+    box->setText(m_lab.typed(column));
 }
 
 void BotSpeechWindow::showAllEntries() {

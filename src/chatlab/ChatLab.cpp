@@ -31,6 +31,20 @@ bool ChatLab::add(Column column, const QString& text) {
     return true;
 }
 
+const QString& ChatLab::typed(Column column) const {
+    return column == Column::Kill ? m_typedKill : m_typedDeath;
+}
+
+void ChatLab::setTyped(Column column, const QString& text) {
+    (column == Column::Kill ? m_typedKill : m_typedDeath) = text;
+}
+
+bool ChatLab::addTyped(Column column) {
+    if (!add(column, typed(column))) return false;
+    setTyped(column, {});
+    return true;
+}
+
 bool ChatLab::remove(Column column, int index) {
     QStringList& entries = list(column);
     if (index < 0 || index >= entries.size()) return false;
@@ -38,7 +52,11 @@ bool ChatLab::remove(Column column, int index) {
     return true;
 }
 
-void ChatLab::newChat() { m_entries = {}; }
+void ChatLab::newChat() {
+    m_entries = {};
+    m_typedKill.clear();
+    m_typedDeath.clear();
+}
 
 FileDialogRequest ChatLab::dialogRequest() const {
     return {ChatFile::DialogFilter, m_context.programDir, m_fileName};

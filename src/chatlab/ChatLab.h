@@ -21,9 +21,15 @@ public:
 
     // Appends `text` unchanged; an empty text adds nothing. True when an entry was added.
     bool add(Column column, const QString& text);
+    // The line in a column's text box, however it got there.
+    const QString& typed(Column column) const;
+    void setTyped(Column column, const QString& text);
+    // Add Chat Line: appends the column's typed line and empties it. True when an entry was
+    // added.
+    bool addTyped(Column column);
     // Removes the entry at `index`; an index with no entry (no selection) does nothing.
     bool remove(Column column, int index);
-    // Empties both lists.
+    // Empties both lists and both typed lines.
     void newChat();
 
     // The File menu's commands. Each reports its own failures; Cancel ends one silently.
@@ -41,5 +47,6 @@ private:
 
     AppContext& m_context;
     ChatFile::Entries m_entries;
+    QString m_typedKill, m_typedDeath;
     QString m_fileName;
 };

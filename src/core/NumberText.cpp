@@ -14,6 +14,15 @@ QString of(double value) {
         digits = QString::number(static_cast<qint64>(magnitude));
     } else {
         digits = QString::number(magnitude, 'g', 15).toUpper();
+        // Within a rounding step of the largest double the 15 digits round up past it and
+        // would no longer read back as a number: cut the digits there instead.
+        if (std::isinf(digits.toDouble())) {
+            const QString exact = QString::number(magnitude, 'e', 16).toUpper();
+            QString mantissa = exact.left(16);  // "d." and 14 digits: 15 significant
+            while (mantissa.endsWith(u'0')) mantissa.chop(1);
+            if (mantissa.endsWith(u'.')) mantissa.chop(1);
+            digits = mantissa + exact.mid(exact.indexOf(u'E'));
+        }
         if (digits.startsWith(QStringLiteral("0."))) digits.remove(0, 1);
     }
     return sign + digits;
@@ -60,6 +69,9 @@ bool readsAsNumber(const QString& text, double* value) {
     if (core.isEmpty()) return false;
     const qsizetype length = scanDecimal(core, 0, false);
     if (length != core.size()) return false;
+    // The point stands before or among the digits: "5." and "5.e1" are texts.
+    const qsizetype point = core.indexOf(u'.');
+    if (point >= 0 && (point + 1 == core.size() || !core[point + 1].isDigit())) return false;
     // A number beyond the range of a double stays the text it is: as number text it would
     // come out as 0.
     if (std::isinf(core.toDouble())) return false;

@@ -9,7 +9,8 @@ namespace NumberText {
 QString of(double value);
 
 // Whether `text`, apart from blanks around it, is a plain decimal number (optional sign,
-// digits with at most one point, optional exponent); its value goes to `value`.
+// digits with at most one point before or among them, optional exponent); its value goes to
+// `value`.
 bool readsAsNumber(const QString& text, double* value = nullptr);
 
 // The number that a typed text begins with: blanks, tabs and line feeds are ignored wherever

@@ -1,5 +1,7 @@
 #include "core/ToolWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -10,9 +12,23 @@
 #include "assets/Pictures.h"
 #include "core/AppContext.h"
 
+namespace {
+// A plain QWidget reads as an anonymous panel to screen readers; the launcher's windows are
+// windows, named by their caption (or accessible name), so that opening one is announced.
+QAccessibleInterface* windowInterface(const QString&, QObject* object) {
+    auto* window = qobject_cast<ToolWindow*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+}  // namespace
+
 ToolWindow::ToolWindow(AppContext& context, QWidget* mainWindow, const QString& objectName,
                        const QString& caption)
     : QWidget(nullptr), m_context(context), m_mainWindow(mainWindow) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(windowInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(objectName);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);

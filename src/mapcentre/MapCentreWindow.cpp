@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "assets/Pictures.h"
+#include "core/OneRowDelegate.h"
 #include "core/WindowLayout.h"
 
 using namespace WindowLayout;
@@ -59,8 +60,10 @@ MapCentreWindow::MapCentreWindow(AppContext& context, QWidget* mainWindow)
     lstSelectedMaps = placed<QListWidget>(area, "lstSelectedMaps", twips(4920, 600, 2535, 3960));
     for (QPushButton* button : {cmdAddMap, cmdAddAllMaps, cmdRemoveAllMaps, cmdRemoveMap})
         fitCaption(button);
-    for (QListWidget* list : {fileMapList, lstSelectedMaps})
+    for (QListWidget* list : {fileMapList, lstSelectedMaps}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setItemDelegate(new OneRowDelegate(list));
+    }
     fileMapList->setAccessibleName(QStringLiteral("Maps"));
     lstSelectedMaps->setAccessibleName(QStringLiteral("Map Cycle"));
 

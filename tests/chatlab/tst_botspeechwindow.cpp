@@ -1,4 +1,7 @@
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -7,6 +10,7 @@
 #include <QtTest>
 
 #include "chatlab/BotSpeechWindow.h"
+#include "core/OneRowDelegate.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 #include "support/WindowDriver.h"
@@ -29,7 +33,22 @@ struct Opened : WindowDriver {
     void type(const char* box, const QString& text) const {
         QTest::keyClicks(find<QLineEdit>(box), text);
     }
+    // Saves through the File menu and gives the bytes of the file.
+    QByteArray saved() {
+        const QString out = t.path("saved.cfg");
+        t.prompts.chooseFile(out);
+        trigger("itmSave");
+        return TestFiles::read(out);
+    }
 };
+
+QAccessibleInterface* accessible(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (!face) qFatal("no accessible interface");
+    return face;
+}
+const QByteArray Header =
+    "# TVZ ChatFile\r\n# % can be used anywhere to insert the killer/victim's name.\r\n";
 }  // namespace
 
 class BotSpeechWindowTest : public QObject {
@@ -65,6 +84,24 @@ private slots:
         QCOMPARE(widget->parentWidget()->size(), QSize(548, 383));
         if (auto* label = qobject_cast<QLabel*>(widget); label && name != "Label1")
             QCOMPARE(label->pixmap().size(), place.size());
+    }
+
+    // The three pictures: amber letters (255, 175, 0) on black, smoothed only at their edges.
+    void picturesAreAmber() {
+        Opened o;
+        for (const char* name : {"Picture1", "Picture2", "Picture3"}) {
+            const QImage image = o.find<QLabel>(name)->pixmap().toImage();
+            int amber = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    QCOMPARE(c.blue(), 0);
+                    QVERIFY2(qAbs(c.green() * 255 - c.red() * 175) <= 2 * 255, name);
+                    amber += c == QColor(255, 175, 0);
+                }
+            }
+            QVERIFY2(amber > 20, name);
+        }
     }
 
     void captionsAndMenu() {
@@ -141,6 +178,61 @@ private slots:
         box->insert(QStringLiteral("one\ntwo"));
         o.click("cmdAddChatStringDeath");
         QCOMPARE(o.list("lstChatStringsDeath"), QStringList{"one"});
+
+        // A paste keeps the text on both sides of the cursor.
+        auto* kill = o.find<QLineEdit>("txtChatStringKill");
+        o.type("txtChatStringKill", "abc");
+        kill->setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("X\nY"));
+        QTest::keySequence(kill, QKeySequence::Paste);
+        QCOMPARE(kill->text(), QStringLiteral("aXbc"));
+        o.click("cmdAddStringKill");
+        QCOMPARE(o.saved(), Header +
+                                "*Bot says these lines after killing.\r\naXbc\r\n"
+                                "*Bot says these lines after being killed.\r\none\r\n*\r\n");
+    }
+
+    void accessibleChangesAreSaved() {
+        Opened o;
+        // A screen reader or voice input sets the text and presses the buttons.
+        auto* kill = o.find<QLineEdit>("txtChatStringKill");
+        accessible(kill)->setText(QAccessible::Value, QStringLiteral("said aloud"));
+        accessible(kill)->editableTextInterface()->insertText(4, QStringLiteral(" it"));
+        QCOMPARE(o.window->lab().typed(ChatLab::Column::Kill), QStringLiteral("said it aloud"));
+        o.pressAccessibly("cmdAddStringKill");
+        QCOMPARE(kill->text(), QString());
+        accessible(o.find<QLineEdit>("txtChatStringDeath"))
+            ->setText(QAccessible::Value, QStringLiteral("%, not again\r\nmaxplayers 32"));
+        o.pressAccessibly("cmdAddChatStringDeath");
+        QCOMPARE(o.saved(), Header +
+                                "*Bot says these lines after killing.\r\nsaid it aloud\r\n"
+                                "*Bot says these lines after being killed.\r\n"
+                                "%, not again\r\n*\r\n");
+
+        // New Chat File empties what was typed, in the box and in what Add would take.
+        accessible(kill)->setText(QAccessible::Value, QStringLiteral("left over"));
+        o.trigger("itmNewChat");
+        QCOMPARE(kill->text(), QString());
+        o.pressAccessibly("cmdAddStringKill");
+        QCOMPARE(o.list("lstChatStringsKill"), QStringList{});
+    }
+
+    void lineFeedEntryShowsOnOneRow() {
+        Opened o;
+        const QString path = o.t.path("lf.cfg");
+        TestFiles::write(path, "# TVZ ChatFile\r\n*\r\nshort\r\nup\nand down\r\n*\r\n*\r\n");
+        o.t.prompts.chooseFile(path);
+        o.trigger("itmOpen");
+        QCOMPARE(o.list("lstChatStringsKill"), (QStringList{"short", "up\nand down"}));
+        QVERIFY(o.oneRowEach("lstChatStringsKill"));
+        const auto* delegate = qobject_cast<OneRowDelegate*>(
+            o.find<QListWidget>("lstChatStringsKill")->itemDelegate());
+        QVERIFY(delegate);
+        QCOMPARE(delegate->displayText(QStringLiteral("up\nand down"), QLocale()),
+                 QStringLiteral("up") + OneRowDelegate::LineFeedMark + "and down");
+        QVERIFY(qobject_cast<OneRowDelegate*>(
+            o.find<QListWidget>("lstChatStringsDeath")->itemDelegate()));
+        QVERIFY(o.saved().contains("\r\nshort\r\nup\nand down\r\n"));
     }
 
     void removeEntries() {

@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <cfloat>
+#include <cmath>
 
 #include "core/AddLine.h"
 #include "core/AppContext.h"
@@ -25,11 +27,22 @@ private slots:
         QTest::newRow("-0 has no sign") << -0.0 << " 0";
         QTest::newRow("third") << 1.0 / 3 << " .333333333333333";
         QTest::newRow("large") << 1e20 << " 1E+20";
+        // The 15 digits of these round up past the largest double; they are cut instead.
+        QTest::newRow("largest double") << DBL_MAX << " 1.79769313486231E+308";
+        QTest::newRow("largest negative") << -DBL_MAX << "-1.79769313486231E+308";
+        QTest::newRow("a step below the largest")
+            << std::nextafter(DBL_MAX, 0.0) << " 1.79769313486231E+308";
+        QTest::newRow("below the rounding step") << 1.7976931348623e308 << " 1.7976931348623E+308";
     }
     void numberText() {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(NumberText::of(value), text);
+        // What is written reads back as a number, and as close to the value as 15 digits go.
+        double back = 0;
+        QVERIFY(NumberText::readsAsNumber(text, &back));
+        QVERIFY(std::fabs(back - value) <= std::fabs(value) * 1e-14);
+        QCOMPARE(NumberText::numericValue(text), back);
     }
 
     void addLine_data() {
@@ -55,6 +68,12 @@ private slots:
                                     << "\r\nkey 1.2.3";
         QTest::newRow("point alone") << "."
                                      << "\r\nkey .";
+        QTest::newRow("point after the digits") << "5."
+                                                << "\r\nkey 5.";
+        QTest::newRow("point before an exponent") << "5.e1"
+                                                  << "\r\nkey 5.e1";
+        QTest::newRow("point before the digits") << "-.5e1"
+                                                 << "\r\nkey -5";
         QTest::newRow("hex is text") << "&H10"
                                      << "\r\nkey &H10";
         QTest::newRow("path") << "c:\\x\\bots.cfg"
@@ -96,6 +115,9 @@ private slots:
         QTest::newRow("hex") << "&HFF" << 255.0;
         QTest::newRow("octal") << "&o17" << 15.0;
         QTest::newRow("leading point") << ".5" << 0.5;
+        // A typed number ends where its digits end, so a point after them counts for nothing.
+        QTest::newRow("point after the digits") << "5." << 5.0;
+        QTest::newRow("point before an exponent") << "5.e1" << 50.0;
         QTest::newRow("sign alone") << "-" << 0.0;
         QTest::newRow("overflow") << "1e999" << 0.0;
         QTest::newRow("non-latin digits") << "\u0663" << 0.0;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "core/OneRowDelegate.h"
 #include "core/SettingsKeys.h"
 #include "mapcentre/MapCentreWindow.h"
 #include "support/ScriptedPrompts.h"
@@ -177,6 +178,37 @@ private slots:
         o.trigger("itmOpenCycle");
         QCOMPARE(o.cycle(), QStringList{});
         QCOMPARE(o.t.prompts.records().size(), 3);
+    }
+
+    void accessibleChangesAreSaved() {
+        Opened o;
+        o.selectAccessibly("fileMapList", 2);
+        o.pressAccessibly("cmdAddMap");
+        o.pressAccessibly("cmdAddAllMaps");
+        o.selectAccessibly("lstSelectedMaps", 1);
+        o.pressAccessibly("cmdRemoveMap");
+        const QString path = o.t.path("spoken.txt");
+        o.t.prompts.chooseFile(path);
+        o.trigger("itmSaveCycle");
+        QCOMPARE(TestFiles::read(path),
+                 QByteArray("\r\nstalkyard.bsp\r\ncrossfire.bsp\r\nstalkyard.bsp\r\n"));
+        QCOMPARE(o.t.prompts.records().size(), 1);
+    }
+
+    void lineFeedEntryShowsOnOneRow() {
+        Opened o;
+        const QString path = o.t.path("lf.txt");
+        TestFiles::write(path, "\r\nBounce.bsp\r\nodd\nname.bsp\r\n");
+        o.t.prompts.chooseFile(path);
+        o.trigger("itmOpenCycle");
+        QCOMPARE(o.cycle(), (QStringList{"Bounce.bsp", "odd\nname.bsp"}));
+        QVERIFY(o.oneRowEach("lstSelectedMaps"));
+        // A map file's name may hold a line feed too.
+        for (const char* name : {"lstSelectedMaps", "fileMapList"})
+            QVERIFY(qobject_cast<OneRowDelegate*>(o.find<QListWidget>(name)->itemDelegate()));
+        o.t.prompts.chooseFile(path);
+        o.trigger("itmSaveCycle");
+        QCOMPARE(TestFiles::read(path), QByteArray("\r\nBounce.bsp\r\nodd\nname.bsp\r\n"));
     }
 
     // The cycle is emptied before the Open dialog shows, also when it shows again after the

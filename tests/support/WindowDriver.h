@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -28,6 +31,28 @@ struct WindowDriver {
         QStringList result;
         for (int i = 0; i < widget->count(); ++i) result << widget->item(i)->text();
         return result;
+    }
+    // What a screen reader or voice input does, through the accessibility interface. Its press
+    // action clicks a moment later, as a mouse click would look.
+    void pressAccessibly(const char* name) const {
+        auto* button = find<QPushButton>(name);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+    void selectAccessibly(const char* listName, int row) const {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(find<QWidget>(listName));
+        QVERIFY(list->tableInterface()->selectRow(row));
+    }
+    // Whether every entry of a list is painted on one row: all rows are as high as the first.
+    bool oneRowEach(const char* name) const {
+        const auto* widget = find<QListWidget>(name);
+        for (int i = 1; i < widget->count(); ++i)
+            if (widget->visualItemRect(widget->item(i)).height() !=
+                widget->visualItemRect(widget->item(0)).height())
+                return false;
+        return widget->count() > 0;
     }
     // Clicks a row of a list.
     void select(const char* listName, int row) const {

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -73,6 +74,8 @@ private slots:
     void firstRun();
     void closingEarlyStoresNothing();
     void locateStoresAgainWithoutFoldersOrSplash();
+    void captionsFitAnyDesktopFont_data();
+    void captionsFitAnyDesktopFont();
 };
 
 void TestSetup::driveQuestion_data() {
@@ -321,6 +324,54 @@ void TestSetup::locateStoresAgainWithoutFoldersOrSplash() {
     QVERIFY(!visibleWindow(QStringLiteral("frmSplash")));
     QCOMPARE(f.state->mainForm, main);
     QVERIFY(main->isVisible() && main->isEnabled());
+}
+
+void TestSetup::captionsFitAnyDesktopFont_data() {
+    QTest::addColumn<int>("points");
+    QTest::newRow("9 pt") << 9;
+    QTest::newRow("11 pt") << 11;
+    QTest::newRow("16 pt") << 16;
+}
+
+void TestSetup::captionsFitAnyDesktopFont() {
+    QFETCH(int, points);
+    const QFont desktop = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+    QFont large = desktop;
+    large.setPointSize(points);
+    QApplication::setFont(large);
+
+    SetupFixture f;
+    f.tc.context.drives = DriveTable({{QChar(u'c'), f.tc.mkdir("drive_c")}});
+    f.file("game/hl.exe");
+    f.file("game/mod/Talvik.cfg");
+    f.open();
+    // The window is its 3375 x 4635 twips without the frame around it.
+    QCOMPARE(f.setup->size(), QSize(225 - 6, 309 - 6 - 18));
+    QVERIFY(f.setup->drvDrive->height() >= f.setup->drvDrive->sizeHint().height());
+    QVERIFY(f.setup->dirDirectory->y() > f.setup->drvDrive->geometry().bottom());
+    QCOMPARE(f.setup->dirDirectory->geometry().bottom(), (720 + 1890) / 15 - 1);
+
+    // Each caption is whole on the orange box.
+    QPointer<QLabel> label = f.setup->lblInfo1;
+    const QRect box = f.setup->Shape1->geometry();
+    const auto captionFits = [&] {
+        QVERIFY(box.contains(label->geometry()));
+        const QRect needed =
+            QFontMetrics(label->font())
+                .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.height() <= label->height(), qPrintable(label->text()));
+        QVERIFY2(needed.width() <= label->width(), qPrintable(label->text()));
+    };
+    QCOMPARE(label->text(), SetupWindow::LocateGame);
+    captionFits();
+    f.walkTo(QStringLiteral("game"));
+    QCOMPARE(label->text(), SetupWindow::LocateMod);
+    captionFits();
+    f.walkTo(QStringLiteral("game/mod"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), SetupWindow::AllDone);
+    captionFits();
 }
 
 QTEST_MAIN(TestSetup)

@@ -1,5 +1,6 @@
 #include "ui/main/SetupWindow.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <cmath>
@@ -31,23 +32,37 @@ const QString SetupWindow::Sorting =
     QStringLiteral("Thank you again.  Just going to sort out some files...");
 const QString SetupWindow::AllDone = QStringLiteral("All Done.  Thank you for your patience...");
 
-using WindowLayout::px;
+using namespace WindowLayout;
 
 namespace {
 constexpr double BoxLeft = 480, BoxTop = 2625;
+// The window's 3375 x 4635 twips include its frame: a fixed border on each side and the
+// caption bar.
+constexpr int FixedBorder = 3, CaptionBar = 18;
+const QRect DrivePlace = twips(480, 360, 2415, 315);
+const QRect DirectoryPlace = twips(480, 720, 2415, 1890);
+const QRect InfoPlace = twips(720, 3000, 1815, 615);
 }  // namespace
 
 SetupWindow::SetupWindow(ProgramState& state)
     : ToolWindow(state.context, nullptr, QStringLiteral("frmSetup"), Caption), m_state(state) {
-    setFixedSize(px(3375), px(4635) - 24);
+    setFixedSize(px(3375) - 2 * FixedBorder, px(4635) - 2 * FixedBorder - CaptionBar);
+    setFont(layoutFont(font()));
 
+    // The drive list is never lower than its text needs; the directory list below it gives
+    // up what it takes.
     drvDrive = new DriveListBox(m_context.drives, this);
     drvDrive->setObjectName(QStringLiteral("drvDrive"));
-    drvDrive->setGeometry(px(480), px(360), px(2415), px(315));
+    QRect drive = DrivePlace;
+    drive.setHeight(std::max(drive.height(), drvDrive->sizeHint().height()));
+    drvDrive->setGeometry(drive);
 
     dirDirectory = new DirListBox(m_context.drives, this);
     dirDirectory->setObjectName(QStringLiteral("dirDirectory"));
-    dirDirectory->setGeometry(px(480), px(720), px(2415), px(1890));
+    QRect directory = DirectoryPlace;
+    const int gap = DirectoryPlace.top() - (DrivePlace.top() + DrivePlace.height());
+    directory.setTop(std::max(directory.top(), drive.top() + drive.height() + gap));
+    dirDirectory->setGeometry(directory);
 
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -58,14 +73,15 @@ SetupWindow::SetupWindow(ProgramState& state)
     Shape1->setPalette(orange);
     setBox(2415, 1095);
 
-    lblInfo1 = new QLabel(LocateGame, this);
+    lblInfo1 = new QLabel(this);
     lblInfo1->setObjectName(QStringLiteral("lblInfo1"));
     lblInfo1->setWordWrap(true);
+    lblInfo1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInfo1->setAttribute(Qt::WA_TranslucentBackground);
     QPalette text = lblInfo1->palette();
     text.setColor(QPalette::WindowText, Qt::black);
     lblInfo1->setPalette(text);
-    lblInfo1->setGeometry(px(720), px(3000), px(1815), px(615));
+    showInfo(LocateGame);
     lblInfo1->hide();
 
     connect(drvDrive, &DriveListBox::changed, this, &SetupWindow::driveChanged);
@@ -103,6 +119,21 @@ void SetupWindow::setBox(double width, double height) {
     Shape1->setGeometry(px(BoxLeft), px(BoxTop), std::max(1, px(width)), std::max(1, px(height)));
 }
 
+void SetupWindow::showInfo(const QString& caption) {
+    lblInfo1->setText(caption);
+    lblInfo1->setFont(font());
+    // A caption that needs more lines than its place takes the room above it, up to the top of
+    // the orange box; only when that is not enough does its font shrink.
+    const int needed =
+        QFontMetrics(font())
+            .boundingRect(QRect(0, 0, InfoPlace.width(), 100000), Qt::TextWordWrap, caption)
+            .height();
+    QRect place = InfoPlace;
+    place.setTop(std::max(px(BoxTop), std::min(place.top(), place.bottom() + 1 - needed)));
+    lblInfo1->setGeometry(place);
+    fitCaption(lblInfo1);
+}
+
 void SetupWindow::openBox() {
     Shape1->show();
     for (int i = 0; i < 20; ++i) setBox(m_boxWidth + 120.7, m_boxHeight + 54.7);
@@ -124,7 +155,7 @@ void SetupWindow::directoryChanged() {
         if (!SetupSteps::holdsFile(path, SetupSteps::GameFile)) return;
         dirDirectory->setEnabled(false);
         m_state.gameDir = path;
-        lblInfo1->setText(LocateMod);
+        showInfo(LocateMod);
         dirDirectory->setEnabled(true);
         return;
     }
@@ -136,11 +167,11 @@ void SetupWindow::directoryChanged() {
 
 void SetupWindow::finish() {
     m_done = true;
-    lblInfo1->setText(Saving);
+    showInfo(Saving);
     SetupSteps::writeReg(m_context.settings, m_state.gameDir, m_state.modDir);
-    lblInfo1->setText(Sorting);
+    showInfo(Sorting);
     if (m_makeStuff == 1) SetupSteps::genBat(m_context.programDir, m_state.modDir);
-    lblInfo1->setText(AllDone);
+    showInfo(AllDone);
     hide();
     // The splash is up before this window goes, so the run never has no window.
     if (m_makeStuff == 1) m_state.showSplash();

@@ -37,6 +37,8 @@ public:
 private:
     void driveChanged();
     void directoryChanged();
+    // Sets the caption of lblInfo1 and fits it into the orange box.
+    void showInfo(const QString& caption);
     void openBox();
     void setBox(double width, double height);
     void finish();

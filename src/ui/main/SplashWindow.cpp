@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "assets/Pictures.h"
+#include "core/SettingsKeys.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ProgramState.h"
 
@@ -13,6 +14,8 @@ SplashWindow::SplashWindow(ProgramState& state)
     : ToolWindow(state.context, nullptr, QStringLiteral("frmSplash"), QString()), m_state(state) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(485, 569);
+    // It has no caption to show; a screen reader announces the program instead.
+    setAccessibleName(SettingsKeys::AppTitle);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -29,6 +32,8 @@ SplashWindow::SplashWindow(ProgramState& state)
     GotoMain = new QTimer(this);
     GotoMain->setObjectName(QStringLiteral("GotoMain"));
     GotoMain->setInterval(2000);
+    // A coarse timer may fire up to 5 % early.
+    GotoMain->setTimerType(Qt::PreciseTimer);
     GotoMain->setSingleShot(true);
     connect(GotoMain, &QTimer::timeout, this, &SplashWindow::gotoMain);
     GotoMain->start();

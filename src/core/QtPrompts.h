@@ -2,7 +2,8 @@
 
 #include "platform/Prompts.h"
 
-// The real dialogs. Qt's own file dialog is used so that it behaves alike on every desktop.
+// The real dialogs. Qt's own file dialog is used so that it behaves alike on every desktop. It
+// sits above the platform layer because its input box is one of the launcher's one-line boxes.
 class QtPrompts : public Prompts {
 public:
     PromptAnswer message(const QString& title, const QString& text, PromptIcon icon,

@@ -1,10 +1,13 @@
-#include "platform/QtPrompts.h"
+#include "core/QtPrompts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+
+#include "core/OneLineInput.h"
 
 static QMessageBox::Icon qtIcon(PromptIcon icon) {
     switch (icon) {
@@ -39,11 +42,15 @@ PromptAnswer QtPrompts::message(const QString& title, const QString& text, Promp
 
 std::optional<QString> QtPrompts::input(const QString& title, const QString& prompt,
                                         const QString& preset) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, preset, &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(preset);
+    // The answer is stored as typed: a line break pasted into it would become a line of its own
+    // in the configuration.
+    keepOneLine(dialog.findChild<QLineEdit*>());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 static std::optional<QString> runFileDialog(const FileDialogRequest& request, bool save) {
