@@ -171,7 +171,7 @@ void BotLab::populateList() {
                                           PromptAnswer::Yes) == PromptAnswer::No)
                 return false;
             BotCollectionFile::BotLineResults results;
-            BotCollectionFile::readLines(path, [&](const QString& line) {
+            TextFile::forEachLine(path, [&](const QString& line) {
                 // Older launchers wrote the list's placeholder entry as a bot line.
                 if (line.startsWith(BotCollectionFile::ListPlaceholder + u' ')) return true;
                 BotCollectionFile::parseBotLine(line, results);

@@ -4,11 +4,18 @@
 
 QString getFileType(const QString& path) {
     using namespace FileType;
-    for (const QString& line : TextFile::readLines(path)) {
-        if (line == ConfigHeader) return Config;
-        if (line == ChatFileHeader) return ChatFile;
-        if (line == MapCycHeader) return MapCyc;
-        if (line == BotCollHeader) return BotColl;
-    }
-    return Unknown;
+    QString type = Unknown;
+    // Stops at the first header line: the rest of the file is never read.
+    TextFile::forEachLine(path, [&](const QString& line) {
+        if (line == ConfigHeader)
+            type = Config;
+        else if (line == ChatFileHeader)
+            type = ChatFile;
+        else if (line == MapCycHeader)
+            type = MapCyc;
+        else if (line == BotCollHeader)
+            type = BotColl;
+        return type == Unknown;
+    });
+    return type;
 }

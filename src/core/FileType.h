@@ -16,5 +16,6 @@ inline const QString BotCollHeader = QStringLiteral("# TVZ Bot Collection");
 }  // namespace FileType
 
 // The kind of a file by the first whole line that equals a known header line, anywhere in the
-// file. A file that cannot be read throws (53 when it is missing).
+// file; the reading stops there. A file that cannot be read throws (53 when it is missing, 75
+// for anything that is not a regular file).
 QString getFileType(const QString& path);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 LauncherError::LauncherError(int number, QString description)
     : number(number), description(std::move(description)) {}
@@ -55,4 +56,29 @@ LauncherError LauncherError::fromFile(QFileDevice::FileError error, const QStrin
             break;
     }
     return LauncherError(ErrorNumber::PathFileAccess);
+}
+
+LauncherError LauncherError::fromErrno(int error, const QString& path, bool writing) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return LauncherError(ErrorNumber::DiskFull);
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return LauncherError(ErrorNumber::PermissionDenied);
+        case ENOTDIR:
+            return LauncherError(ErrorNumber::PathNotFound);
+        case ENOENT:
+            // A missing file in an existing folder is "not found"; a missing folder is a path.
+            if (!writing && QFileInfo(path).absoluteDir().exists())
+                return LauncherError(ErrorNumber::FileNotFound);
+            return LauncherError(ErrorNumber::PathNotFound);
+        case ENAMETOOLONG:
+            return LauncherError(ErrorNumber::BadFileName);
+        default:
+            // A folder where the file should be, a busy or locked file, an I/O error.
+            return LauncherError(ErrorNumber::PathFileAccess);
+    }
 }

@@ -28,4 +28,6 @@ struct LauncherError {
     static QString describe(int number);
     // Maps a failed file operation on `path` to the numbers above.
     static LauncherError fromFile(QFileDevice::FileError error, const QString& path, bool writing);
+    // Maps the system's error code of a failed file operation on `path`.
+    static LauncherError fromErrno(int error, const QString& path, bool writing);
 };

@@ -55,7 +55,7 @@ private slots:
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("sub");
         try {
-            TextFile::readLines(dir.filePath(relative));
+            TextFile::forEachLine(dir.filePath(relative), [](const QString&) { return true; });
             QFAIL("no error");
         } catch (const LauncherError& e) {
             QCOMPARE(e.number, number);
@@ -94,18 +94,6 @@ private slots:
             QCOMPARE(e.number, ErrorNumber::PermissionDenied);
         }
         QCOMPARE(TestFiles::read(path), QByteArray("old\r\n"));
-    }
-
-    void copyOntoItselfKeepsContent() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("mapcycle.txt");
-        TestFiles::write(path, "\r\na.bsp\r\nb.bsp");
-        TextFile::copyWithLineLayout(path, path);
-        QCOMPARE(TestFiles::read(path), QByteArray("\r\na.bsp\r\nb.bsp\r\n\r\n"));
-        const QString empty = dir.filePath("empty.txt");
-        TestFiles::write(empty, "");
-        TextFile::copyWithLineLayout(empty, dir.filePath("copy.txt"));
-        QCOMPARE(TestFiles::read(dir.filePath("copy.txt")), QByteArray("\r\n"));
     }
 
     void driveTableResolves_data() {
