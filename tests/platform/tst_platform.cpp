@@ -199,6 +199,35 @@ private slots:
         QCOMPARE(again.read("FileLocs", "Talvik Location", "c:\\x"),
                  QStringLiteral("/games/hl/talvik"));
     }
+
+    // Hand-edited values that the INI syntax reads as a list or another type come back as the
+    // text that stands in the file, never as the empty text.
+    void settingsReadHandWrittenValues_data() {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("comma and blank") << QByteArray("/games/a, b") << "/games/a, b";
+        QTest::newRow("commas, blanks kept") << QByteArray("a,b ,  c") << "a,b ,  c";
+        QTest::newRow("trailing comma") << QByteArray("/games/a,") << "/games/a,";
+        QTest::newRow("quoted") << QByteArray("\"/games/a, b\"") << "/games/a, b";
+        QTest::newRow("escapes and comma") << QByteArray("a\\\\b\\tc, d") << "a\\b\tc, d";
+        QTest::newRow("variant") << QByteArray("@Variant(\\0\\0\\0\\x7f)")
+                                 << QStringLiteral(R"(@Variant(\0\0\0\x7f))");
+        QTest::newRow("rect") << QByteArray("@Rect(1 2 3 4)") << "@Rect(1 2 3 4)";
+        QTest::newRow("plain") << QByteArray("/games/hl/talvik") << "/games/hl/talvik";
+    }
+    void settingsReadHandWrittenValues() {
+        QFETCH(QByteArray, written);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        TestFiles::write(dir.filePath("s.ini"),
+                         "[Misc]\nTalvik%20Location=elsewhere\n"
+                         "[FileLocs]\nHalf-Life%20Location=/hl\n"
+                         "Talvik%20Location=" +
+                             written + "\n");
+        SettingsStore store = SettingsStore::atFile(dir.filePath("s.ini"));
+        QCOMPARE(store.read("FileLocs", "Talvik Location", "c:\\x"), text);
+        QCOMPARE(store.read("FileLocs", "Half-Life Location"), QStringLiteral("/hl"));
+    }
 };
 
 QTEST_GUILESS_MAIN(PlatformTest)
