@@ -171,9 +171,10 @@ void BotLab::populateList() {
                                           PromptAnswer::Yes) == PromptAnswer::No)
                 return false;
             BotCollectionFile::BotLineResults results;
+            const QString placeholderLine = BotCollectionFile::ListPlaceholder + u' ';
             TextFile::forEachLine(path, [&](const QString& line) {
                 // Older launchers wrote the list's placeholder entry as a bot line.
-                if (line.startsWith(BotCollectionFile::ListPlaceholder + u' ')) return true;
+                if (line.startsWith(placeholderLine)) return true;
                 BotCollectionFile::parseBotLine(line, results);
                 if (!results.collListName.isEmpty()) {
                     const int k = int(m_entries.size());
