@@ -173,8 +173,9 @@ void BotLab::populateList() {
             BotCollectionFile::BotLineResults results;
             const QString placeholderLine = BotCollectionFile::ListPlaceholder + u' ';
             TextFile::forEachLine(path, [&](const QString& line) {
-                // Older launchers wrote the list's placeholder entry as a bot line.
-                if (line.startsWith(placeholderLine)) return true;
+                // An empty line holds no bot. Older launchers wrote the list's placeholder
+                // entry as a bot line.
+                if (line.isEmpty() || line.startsWith(placeholderLine)) return true;
                 BotCollectionFile::parseBotLine(line, results);
                 if (!results.collListName.isEmpty()) {
                     const int k = int(m_entries.size());

@@ -2,20 +2,22 @@
 
 #include "platform/TextFile.h"
 
+QString FileType::ofLine(const QString& line) {
+    // Every header line is 13 to 20 characters long; most lines of a big file are not.
+    if (line.size() < ConfigHeader.size() || line.size() > BotCollHeader.size()) return Unknown;
+    if (line == ConfigHeader) return Config;
+    if (line == ChatFileHeader) return ChatFile;
+    if (line == MapCycHeader) return MapCyc;
+    if (line == BotCollHeader) return BotColl;
+    return Unknown;
+}
+
 QString getFileType(const QString& path) {
-    using namespace FileType;
-    QString type = Unknown;
+    QString type = FileType::Unknown;
     // Stops at the first header line: the rest of the file is never read.
     TextFile::forEachLine(path, [&](const QString& line) {
-        if (line == ConfigHeader)
-            type = Config;
-        else if (line == ChatFileHeader)
-            type = ChatFile;
-        else if (line == MapCycHeader)
-            type = MapCyc;
-        else if (line == BotCollHeader)
-            type = BotColl;
-        return type == Unknown;
+        type = FileType::ofLine(line);
+        return type == FileType::Unknown;
     });
     return type;
 }

@@ -13,6 +13,9 @@ inline const QString ConfigHeader = QStringLiteral("// TVZ Config");
 inline const QString ChatFileHeader = QStringLiteral("# TVZ ChatFile");
 inline const QString MapCycHeader = QStringLiteral("// TVZ MapCyc");
 inline const QString BotCollHeader = QStringLiteral("# TVZ Bot Collection");
+
+// The code of a line that is a header line, Unknown for any other line.
+QString ofLine(const QString& line);
 }  // namespace FileType
 
 // The kind of a file by the first whole line that equals a known header line, anywhere in the

@@ -226,7 +226,17 @@ void FileBatch::commit() {
         rollBack();
         throw;
     }
-    for (Entry& entry : m_entries)
+    for (Entry& entry : m_entries) {
         if (!entry.backup.isEmpty()) ::unlink(entry.backup.constData());
+        if (entry.inPlace) continue;
+        // The new names themselves reach the disk too.
+        const QByteArray folder =
+            QFileInfo(QString::fromLocal8Bit(entry.target)).absolutePath().toLocal8Bit();
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
     m_entries.clear();
 }

@@ -34,30 +34,6 @@ QString LauncherError::describe(int number) {
     }
 }
 
-LauncherError LauncherError::fromFile(QFileDevice::FileError error, const QString& path,
-                                      bool writing) {
-    const QFileInfo info(path);
-    if (path.isEmpty()) return LauncherError(ErrorNumber::BadFileName);
-    if (!info.absoluteDir().exists()) return LauncherError(ErrorNumber::PathNotFound);
-    if (info.isDir()) return LauncherError(ErrorNumber::PathFileAccess);
-    if (!writing && !info.exists()) return LauncherError(ErrorNumber::FileNotFound);
-    // Before the error kinds: a file that may not be replaced fails as a write error too.
-    if (writing && info.exists() && !info.isWritable())
-        return LauncherError(ErrorNumber::PermissionDenied);
-    switch (error) {
-        case QFileDevice::PermissionsError:
-            return LauncherError(ErrorNumber::PermissionDenied);
-        case QFileDevice::ResourceError:
-            return LauncherError(ErrorNumber::DiskFull);
-        case QFileDevice::WriteError:
-            // A write that fails once the file is open is almost always a full disk.
-            return LauncherError(ErrorNumber::DiskFull);
-        default:
-            break;
-    }
-    return LauncherError(ErrorNumber::PathFileAccess);
-}
-
 LauncherError LauncherError::fromErrno(int error, const QString& path, bool writing) {
     switch (error) {
         case ENOSPC:

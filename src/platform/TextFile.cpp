@@ -27,7 +27,10 @@ public:
         if (m_afterCr && size > 0 && data[0] == '\n') start = 1;
         m_afterCr = false;
         while (start < size) {
-            const void* found = memchr(data + start, '\r', size_t(size - start));
+            // A run of empty lines is the common case of a hostile file: no search for it.
+            const void* found = data[start] == '\r'
+                                    ? data + start
+                                    : memchr(data + start, '\r', size_t(size - start));
             if (!found) {
                 m_pending.append(data + start, size - start);
                 return true;
@@ -99,10 +102,14 @@ namespace {
 // Opens a regular file for reading, and nothing else.
 int openRegular(const QString& path) {
     if (path.isEmpty()) throw LauncherError(ErrorNumber::BadFileName);
-    // Without blocking: opening a pipe for reading would otherwise wait for a writer.
+    // A device is not even opened: opening one can have effects of its own.
+    struct stat info;
+    if (::stat(path.toLocal8Bit().constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw LauncherError(ErrorNumber::PathFileAccess);
+    // Checked again on what was opened, without blocking: opening a pipe for reading would
+    // otherwise wait for a writer.
     Descriptor file{::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) throw LauncherError::fromErrno(errno, path, false);
-    struct stat info;
     if (::fstat(file.fd, &info) != 0) throw LauncherError::fromErrno(errno, path, false);
     if (!S_ISREG(info.st_mode)) throw LauncherError(ErrorNumber::PathFileAccess);
     return std::exchange(file.fd, -1);
