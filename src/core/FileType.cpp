@@ -2,7 +2,7 @@
 
 #include "platform/TextFile.h"
 
-QString FileType::ofLine(const QString& line) {
+const QString& FileType::ofLine(const QString& line) {
     // Every header line is 13 to 20 characters long; most lines of a big file are not.
     if (line.size() < ConfigHeader.size() || line.size() > BotCollHeader.size()) return Unknown;
     if (line == ConfigHeader) return Config;
@@ -13,11 +13,11 @@ QString FileType::ofLine(const QString& line) {
 }
 
 QString getFileType(const QString& path) {
-    QString type = FileType::Unknown;
+    const QString* type = &FileType::Unknown;
     // Stops at the first header line: the rest of the file is never read.
     TextFile::forEachLine(path, [&](const QString& line) {
-        type = FileType::ofLine(line);
-        return type == FileType::Unknown;
+        type = &FileType::ofLine(line);
+        return type == &FileType::Unknown;
     });
-    return type;
+    return *type;
 }

@@ -15,7 +15,7 @@ inline const QString MapCycHeader = QStringLiteral("// TVZ MapCyc");
 inline const QString BotCollHeader = QStringLiteral("# TVZ Bot Collection");
 
 // The code of a line that is a header line, Unknown for any other line.
-QString ofLine(const QString& line);
+const QString& ofLine(const QString& line);
 }  // namespace FileType
 
 // The kind of a file by the first whole line that equals a known header line, anywhere in the
