@@ -126,11 +126,19 @@ void script(Scene& s, const QString& path, bool question, int number) {
     if (number) s.prompts.answer(PromptAnswer::Ok);
 }
 
-// The checks every row makes after its command.
-void checkOutcome(Scene& s, int number, const QMap<QString, QByteArray>& before) {
+// The checks every row makes after its command: the box, and the folder's files. A command
+// that succeeded may have changed `written` (relative to the work folder), and nothing else.
+void checkOutcome(Scene& s, int number, QMap<QString, QByteArray> before,
+                  const QString& written = QString()) {
     QCOMPARE(s.errorNumbers(), number ? QList<int>{number} : QList<int>{});
     QCOMPARE(s.prompts.pending(), 0);
-    if (number) QCOMPARE(FaultFiles::snapshot(s.work), before);
+    QMap<QString, QByteArray> after = FaultFiles::snapshot(s.work);
+    if (!number) {
+        if (written.isEmpty()) return;
+        before.remove(written);
+        after.remove(written);
+    }
+    QCOMPARE(after, before);
 }
 
 void addSaveRows() {
@@ -173,7 +181,7 @@ void saveRow(const QString& name, const std::function<void(Scene&)>& save,
     const auto before = FaultFiles::snapshot(s.work);
     script(s, path, false, number);
     save(s);
-    checkOutcome(s, number, before);
+    checkOutcome(s, number, before, name);
     if (!number) QVERIFY(TestFiles::read(path).startsWith(written));
 }
 
@@ -187,6 +195,8 @@ void openRow(const QString& name, const std::function<void(Scene&)>& open) {
     script(s, path, question, number);
     open(s);
     checkOutcome(s, number, before);
+    // Opening changes no file, also when it succeeds.
+    if (!number) QCOMPARE(FaultFiles::snapshot(s.work), before);
 }
 
 // The launch with a bot collection, a chat file and a map cycle chosen: every file that it
@@ -341,6 +351,7 @@ private slots:
             << Fault::DevZero << "config.cfg" << ErrorNumber::PathFileAccess;
         QTest::newRow("chosen bot collection is a pipe")
             << Fault::Fifo << "choice" << ErrorNumber::PathFileAccess;
+        QTest::newRow("chosen map cycle is its own copy") << Fault::None << "own copy" << 0;
         QTest::newRow("chosen map cycle gone")
             << Fault::None << "no cycle" << ErrorNumber::FileNotFound;
         QTest::newRow("empty modification folder setting")
@@ -378,6 +389,7 @@ private slots:
         }
         if (!s.skip.isEmpty()) QSKIP(qPrintable(s.skip));
         if (setup == "no cycle") QFile::remove(s.model.mapCycFile);
+        if (setup == "own copy") s.model.mapCycFile = s.work + "/mapcycle.txt";
         if (setup == "empty mod")
             s.settings.write(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation, "");
         if (setup == "empty game")
@@ -402,7 +414,11 @@ private slots:
                 TestFiles::read(s.work + "/autoexec.cfg").startsWith("bind w +forward\r\n\r\n"));
             QCOMPARE(TestFiles::read(s.work + "/config.cfg"),
                      "name Player\r\nexec autoexec.cfg\r\n\r\n");
-            QVERIFY(TestFiles::waitForFile(s.record).contains("stalkyard.bsp"));
+            // A cycle that is its own copy stays whole, and its first map starts.
+            const bool own = setup == "own copy";
+            if (own)
+                QCOMPARE(TestFiles::read(s.work + "/mapcycle.txt"), s.oldFiles["mapcycle.txt"]);
+            QVERIFY(TestFiles::waitForFile(s.record).contains(own ? "old.bsp" : "stalkyard.bsp"));
         }
         // Nothing is left behind in the folder but the files themselves.
         for (const QString& name : FaultFiles::snapshot(s.work).keys())
