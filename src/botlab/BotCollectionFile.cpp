@@ -1,7 +1,5 @@
 #include "botlab/BotCollectionFile.h"
 
-#include <QFile>
-
 #include "botlab/BotTable.h"
 #include "platform/LauncherError.h"
 
@@ -65,38 +63,6 @@ void parseBotLine(const QString& line, BotLineResults& results) {
     const qsizetype t = find(rest, u' ');
     results.collTopColor = rest.left(t);
     results.collBottomColor = rest.mid(t + 1);
-}
-
-void readLines(const QString& path, const std::function<bool(const QString&)>& eachLine) {
-    if (path.isEmpty()) throw LauncherError(ErrorNumber::BadFileName);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw LauncherError::fromFile(file.error(), path, false);
-    QByteArray pending;    // the line read so far
-    bool afterCr = false;  // an LF right after a CR belongs to the line end
-    char block[65536];
-    for (;;) {
-        const qint64 got = file.read(block, sizeof block);
-        if (got < 0) throw LauncherError::fromFile(file.error(), path, false);
-        if (got == 0) break;
-        qint64 start = 0;
-        if (afterCr && block[0] == '\n') start = 1;
-        afterCr = false;
-        for (qint64 i = start; i < got; ++i) {
-            if (block[i] != '\r') continue;
-            pending.append(block + start, i - start);
-            if (!eachLine(QString::fromLatin1(pending))) return;
-            pending.clear();
-            start = i + 1;
-            if (start < got && block[start] == '\n') {
-                ++start;
-                ++i;
-            } else if (start == got) {
-                afterCr = true;
-            }
-        }
-        pending.append(block + start, got - start);
-    }
-    if (!pending.isEmpty()) eachLine(QString::fromLatin1(pending));
 }
 
 }  // namespace BotCollectionFile

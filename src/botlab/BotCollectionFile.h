@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 struct BotEntry;
 
@@ -37,10 +36,5 @@ struct BotLineResults {
 // LauncherError 5 at the step that fails; the fields found before that step are already in
 // `results`.
 void parseBotLine(const QString& line, BotLineResults& results);
-
-// Reads the file a line at a time by the launcher's line rule and hands each line to
-// `eachLine` until it returns false or the file ends. Only one line is held in memory at a
-// time, so a huge file costs no more than its longest line. Throws LauncherError.
-void readLines(const QString& path, const std::function<bool(const QString&)>& eachLine);
 
 }  // namespace BotCollectionFile

@@ -171,9 +171,11 @@ void BotLab::populateList() {
                                           PromptAnswer::Yes) == PromptAnswer::No)
                 return false;
             BotCollectionFile::BotLineResults results;
-            BotCollectionFile::readLines(path, [&](const QString& line) {
-                // Older launchers wrote the list's placeholder entry as a bot line.
-                if (line.startsWith(BotCollectionFile::ListPlaceholder + u' ')) return true;
+            const QString placeholderLine = BotCollectionFile::ListPlaceholder + u' ';
+            TextFile::forEachLine(path, [&](const QString& line) {
+                // An empty line holds no bot. Older launchers wrote the list's placeholder
+                // entry as a bot line.
+                if (line.isEmpty() || line.startsWith(placeholderLine)) return true;
                 BotCollectionFile::parseBotLine(line, results);
                 if (!results.collListName.isEmpty()) {
                     const int k = int(m_entries.size());

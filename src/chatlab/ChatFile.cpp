@@ -20,25 +20,37 @@ void write(const QString& path, const Entries& entries) {
     TextFile::writeText(path, text(entries) + QStringLiteral("\r\n"));
 }
 
+namespace {
+void takeLine(const QString& line, int& section, Entries& entries) {
+    if (line.isEmpty()) return;
+    const QChar first = line.front();
+    if (first == u'*') {
+        // Past the death section nothing more is kept, so the count can stop there.
+        if (section < 3) ++section;
+        return;
+    }
+    if (first == u'#') return;
+    if (section == 1) entries.kill << line;
+    if (section == 2) entries.death << line;
+}
+}  // namespace
+
 Entries read(const QStringList& lines) {
     Entries entries;
     int section = 0;
-    for (const QString& line : lines) {
-        if (line.isEmpty()) continue;
-        const QChar first = line.front();
-        if (first == u'*') {
-            // Past the death section nothing more is kept, so the count can stop there.
-            if (section < 3) ++section;
-            continue;
-        }
-        if (first == u'#') continue;
-        if (section == 1) entries.kill << line;
-        if (section == 2) entries.death << line;
-    }
+    for (const QString& line : lines) takeLine(line, section, entries);
     return entries;
 }
 
-Entries readFile(const QString& path) { return read(TextFile::readLines(path)); }
+Entries readFile(const QString& path) {
+    Entries entries;
+    int section = 0;
+    TextFile::forEachLine(path, [&](const QString& line) {
+        takeLine(line, section, entries);
+        return true;
+    });
+    return entries;
+}
 
 QString firstLine(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i)

@@ -88,9 +88,11 @@ bool ConfigCommands::tryOpen(const QString& path) {
         m_context.prompts.message(NotConfigTitle, NotConfigText, PromptIcon::Exclamation,
                                   PromptButtons::YesNo, PromptAnswer::Yes) != PromptAnswer::Yes)
         return false;
-    const QStringList lines = TextFile::readLines(path);
     // Nothing is blanked first: the file changes only what its lines name.
-    for (const QString& line : lines) readDataStr(line, m_model, m_context);
+    TextFile::forEachLine(path, [this](const QString& line) {
+        readDataStr(line, m_model, m_context);
+        return true;
+    });
     m_model.setConfigName(Paths::fileNameOf(path));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/AddLine.h"
 #include "core/AppContext.h"
 #include "core/NumberText.h"
+#include "platform/FileBatch.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -38,11 +39,12 @@ bool isWritten(const Setting& s, const ConfigModel& model) {
 
 // The copy of a chosen external file: its name in the modification folder is the file name
 // part of its path.
-QString copyExternalFile(const QString& chosenPath, const AppContext& context, QString& modDir) {
+QString copyExternalFile(const QString& chosenPath, const AppContext& context, QString& modDir,
+                         FileBatch* copies) {
     rereadModDir(context, modDir);
     const QString source = context.drives.resolve(chosenPath);
     const QString fileName = Paths::fileNameOf(chosenPath);
-    copyIntoModDir(source, Paths::findCaseBlind(modDir, fileName));
+    copyIntoModDir(source, Paths::findCaseBlind(modDir, fileName), copies);
     return fileName;
 }
 
@@ -53,19 +55,29 @@ void rereadModDir(const AppContext& context, QString& modDir) {
     if (!stored.isEmpty()) modDir = stored;
 }
 
-void copyIntoModDir(const QString& source, const QString& target) {
-    // Read first: a missing source fails before the target is touched.
-    const QStringList lines = TextFile::readLines(source);
+void copyIntoModDir(const QString& source, const QString& target, FileBatch* copies) {
     const QFileInfo from(source), to(target);
-    if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) return;
-    QString out;
-    for (const QString& line : lines) out += line + QStringLiteral("\r\n");
-    out += QStringLiteral("\r\n");
-    TextFile::writeText(target, out);
+    if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) {
+        // Its own target stays whole; it must still be a file that can be read.
+        TextFile::forEachLine(source, [](const QString&) { return false; });
+        return;
+    }
+    FileBatch single;
+    FileBatch& batch = copies ? *copies : single;
+    batch.begin(target);
+    // Line by line: the copy never holds more of the source than one line.
+    TextFile::forEachLine(source, [&](const QString& line) {
+        batch.append(TextFile::encode(line));
+        batch.append(QByteArrayLiteral("\r\n"));
+        return true;
+    });
+    batch.append(QByteArrayLiteral("\r\n"));
+    batch.finish();
+    if (!copies) single.commit();
 }
 
 void readControls(const QString& callingSub, const ConfigModel& model, const AppContext& context,
-                  QString& configText, QString& serverText, QString& modDir) {
+                  QString& configText, QString& serverText, QString& modDir, FileBatch* copies) {
     const bool save = callingSub == Save;
     const bool launch = callingSub == Launch;
     for (const Setting& s : Catalogue::settings()) {
@@ -96,11 +108,12 @@ void readControls(const QString& callingSub, const ConfigModel& model, const App
                 if (!model.isChecked(s.holder))
                     addLine(text, key, launch ? s.fileName : s.defaultPath(context));
                 else
-                    addLine(text, key, launch ? copyExternalFile(source, context, modDir) : source);
+                    addLine(text, key,
+                            launch ? copyExternalFile(source, context, modDir, copies) : source);
                 break;
             case ValueForm::MapCycle:
                 copyIntoModDir(context.drives.resolve(source),
-                               Paths::findCaseBlind(modDir, s.fileName));
+                               Paths::findCaseBlind(modDir, s.fileName), copies);
                 addLine(text, key, s.fileName);
                 break;
         }

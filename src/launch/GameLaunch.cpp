@@ -5,6 +5,7 @@
 #include "config/ConfigModel.h"
 #include "config/ReadControls.h"
 #include "core/AppContext.h"
+#include "platform/FileBatch.h"
 #include "platform/LauncherError.h"
 #include "platform/Paths.h"
 #include "platform/ProcessStart.h"
@@ -18,6 +19,20 @@ const QString MapArgument = QStringLiteral(" +map ");
 const QString MaxPlayersArgument = QStringLiteral(" +maxplayers ");
 
 QStringList words(const QString& piece) { return piece.split(u' ', Qt::SkipEmptyParts); }
+
+// The lines of "autoexec.cfg" outside the launcher's block, a line at a time.
+struct AutoexecKeeper {
+    QString kept;
+    bool inside = false;
+    void take(const QString& line) {
+        if (!inside && line != GameLaunch::StartMarker)
+            kept += line + CrLf;
+        else if (line == GameLaunch::StartMarker)
+            inside = true;
+        else if (line == GameLaunch::EndMarker)
+            inside = false;
+    }
+};
 }  // namespace
 
 const QString GameLaunch::LoopbackHost = QStringLiteral("127.0.0.1");
@@ -29,17 +44,9 @@ GameLaunch::GameLaunch(AppContext& context, ConfigModel& model)
     : m_context(context), m_model(model) {}
 
 QString GameLaunch::readautoexec(const QStringList& lines) {
-    QString kept;
-    bool inside = false;
-    for (const QString& line : lines) {
-        if (!inside && line != StartMarker)
-            kept += line + CrLf;
-        else if (line == StartMarker)
-            inside = true;
-        else if (line == EndMarker)
-            inside = false;
-    }
-    return kept;
+    AutoexecKeeper keeper;
+    for (const QString& line : lines) keeper.take(line);
+    return keeper.kept;
 }
 
 QString GameLaunch::autoexecWithBlock(const QString& autoexecText, const QString& serverText) {
@@ -48,18 +55,24 @@ QString GameLaunch::autoexecWithBlock(const QString& autoexecText, const QString
 
 QString GameLaunch::getMap(const QString& mapCyc) const {
     if (mapCyc.isEmpty()) return DefaultMap;
-    for (const QString& line : TextFile::readLines(m_context.drives.resolve(mapCyc)))
-        if (!line.isEmpty()) return line;
-    return QString();
+    QString map;
+    TextFile::forEachLine(m_context.drives.resolve(mapCyc), [&](const QString& line) {
+        map = line;
+        return line.isEmpty();
+    });
+    return map;
 }
 
-void GameLaunch::autoexecsetup(QString& modDir) const {
+void GameLaunch::autoexecsetup(QString& modDir, FileBatch& files) const {
     rereadModDir(m_context, modDir);
     const QString path = Paths::findCaseBlind(modDir, QStringLiteral("config.cfg"));
     QString text;
-    for (const QString& line : TextFile::readLines(path)) text += line + CrLf;
+    TextFile::forEachLine(path, [&](const QString& line) {
+        text += line + CrLf;
+        return true;
+    });
     text += QStringLiteral("exec autoexec.cfg") + CrLf;
-    TextFile::writeText(path, text + CrLf);
+    files.stage(path, TextFile::encode(text + CrLf));
 }
 
 QString GameLaunch::gameCommandLine(const QString& map, const QString& maxPlayers) {
@@ -82,23 +95,35 @@ bool GameLaunch::run() {
     try {
         QString modDir = m_context.modDir(true);
         const QString gameDir = m_context.gameDir(true);
+        // A setting that holds no folder names none: joined with a file name it would point
+        // into the root folder.
+        if (modDir.isEmpty() || gameDir.isEmpty()) throw LauncherError(ErrorNumber::PathNotFound);
 
+        // Every file is staged first and replaced only once all of them are ready, so a
+        // failure anywhere leaves the modification folder as it was.
+        FileBatch files;
         QString configText, serverText;
-        readControls(QStringLiteral("Launch"), m_model, m_context, configText, serverText, modDir);
-        TextFile::writeText(Paths::findCaseBlind(modDir, QStringLiteral("talvik.cfg")),
-                            configText + CrLf);
+        readControls(QStringLiteral("Launch"), m_model, m_context, configText, serverText, modDir,
+                     &files);
+        files.stage(Paths::findCaseBlind(modDir, QStringLiteral("talvik.cfg")),
+                    TextFile::encode(configText + CrLf));
 
         const QString autoexec = Paths::findCaseBlind(modDir, QStringLiteral("autoexec.cfg"));
-        QString autoexecText;
+        AutoexecKeeper keeper;
         try {
-            autoexecText = readautoexec(TextFile::readLines(autoexec));
+            TextFile::forEachLine(autoexec, [&](const QString& line) {
+                keeper.take(line);
+                return true;
+            });
         } catch (const LauncherError& error) {
             if (error.number != ErrorNumber::FileNotFound) throw;
+            keeper.kept.clear();
         }
-        TextFile::writeText(autoexec, autoexecWithBlock(autoexecText, serverText));
+        files.stage(autoexec, TextFile::encode(autoexecWithBlock(keeper.kept, serverText)));
 
         const QString map = getMap(m_model.mapCycFile);
-        autoexecsetup(modDir);
+        autoexecsetup(modDir, files);
+        files.commit();
 
         const QString program = Paths::findCaseBlind(gameDir, GameProgram);
         if (!QFileInfo(program).isFile()) throw LauncherError(ErrorNumber::FileNotFound);

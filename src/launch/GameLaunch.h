@@ -5,6 +5,7 @@
 
 struct AppContext;
 class ConfigModel;
+class FileBatch;
 
 // "Run the Talvik!": writes the modification's start-up files and starts the game.
 class GameLaunch {
@@ -24,8 +25,8 @@ public:
     static QString autoexecWithBlock(const QString& autoexecText, const QString& serverText);
     // The start map: the first non-empty line of the map cycle, "boot_camp.bsp" without one.
     QString getMap(const QString& mapCyc) const;
-    // Appends "exec autoexec.cfg" to "config.cfg" of the modification folder.
-    void autoexecsetup(QString& modDir) const;
+    // Stages "config.cfg" of the modification folder with "exec autoexec.cfg" appended.
+    void autoexecsetup(QString& modDir, FileBatch& files) const;
 
     // The game's command line as one text, and the arguments that the game is started with:
     // the same pieces, split at the blanks of the fixed pieces, so that the map and the

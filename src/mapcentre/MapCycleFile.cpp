@@ -22,6 +22,13 @@ QStringList read(const QStringList& lines) {
     return entries;
 }
 
-QStringList readFile(const QString& path) { return read(TextFile::readLines(path)); }
+QStringList readFile(const QString& path) {
+    QStringList entries;
+    TextFile::forEachLine(path, [&](const QString& line) {
+        if (!line.isEmpty()) entries << line;
+        return true;
+    });
+    return entries;
+}
 
 }  // namespace MapCycleFile

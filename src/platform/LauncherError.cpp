@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 LauncherError::LauncherError(int number, QString description)
     : number(number), description(std::move(description)) {}
@@ -33,26 +34,27 @@ QString LauncherError::describe(int number) {
     }
 }
 
-LauncherError LauncherError::fromFile(QFileDevice::FileError error, const QString& path,
-                                      bool writing) {
-    const QFileInfo info(path);
-    if (path.isEmpty()) return LauncherError(ErrorNumber::BadFileName);
-    if (!info.absoluteDir().exists()) return LauncherError(ErrorNumber::PathNotFound);
-    if (info.isDir()) return LauncherError(ErrorNumber::PathFileAccess);
-    if (!writing && !info.exists()) return LauncherError(ErrorNumber::FileNotFound);
-    // Before the error kinds: a file that may not be replaced fails as a write error too.
-    if (writing && info.exists() && !info.isWritable())
-        return LauncherError(ErrorNumber::PermissionDenied);
+LauncherError LauncherError::fromErrno(int error, const QString& path, bool writing) {
     switch (error) {
-        case QFileDevice::PermissionsError:
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return LauncherError(ErrorNumber::DiskFull);
+        case EACCES:
+        case EPERM:
+        case EROFS:
             return LauncherError(ErrorNumber::PermissionDenied);
-        case QFileDevice::ResourceError:
-            return LauncherError(ErrorNumber::DiskFull);
-        case QFileDevice::WriteError:
-            // A write that fails once the file is open is almost always a full disk.
-            return LauncherError(ErrorNumber::DiskFull);
+        case ENOTDIR:
+            return LauncherError(ErrorNumber::PathNotFound);
+        case ENOENT:
+            // A missing file in an existing folder is "not found"; a missing folder is a path.
+            if (!writing && QFileInfo(path).absoluteDir().exists())
+                return LauncherError(ErrorNumber::FileNotFound);
+            return LauncherError(ErrorNumber::PathNotFound);
+        case ENAMETOOLONG:
+            return LauncherError(ErrorNumber::BadFileName);
         default:
-            break;
+            // A folder where the file should be, a busy or locked file, an I/O error.
+            return LauncherError(ErrorNumber::PathFileAccess);
     }
-    return LauncherError(ErrorNumber::PathFileAccess);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFileDevice>
 #include <QString>
 
 // The error numbers that the error box shows and that the commands react to.
@@ -26,6 +25,6 @@ struct LauncherError {
 
     // The standard description of an error number.
     static QString describe(int number);
-    // Maps a failed file operation on `path` to the numbers above.
-    static LauncherError fromFile(QFileDevice::FileError error, const QString& path, bool writing);
+    // Maps the system's error code of a failed file operation on `path`.
+    static LauncherError fromErrno(int error, const QString& path, bool writing);
 };

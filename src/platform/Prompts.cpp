@@ -1,5 +1,7 @@
 #include "platform/Prompts.h"
 
+#include <QStringList>
+
 #include "platform/LauncherError.h"
 
 QString Prompts::openFileOrCancel(const FileDialogRequest& request) {

@@ -1,5 +1,9 @@
 #include "platform/SettingsStore.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <cctype>
+
 SettingsStore::SettingsStore(const QString& application)
     : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                              application, application)) {}
@@ -11,9 +15,112 @@ SettingsStore SettingsStore::atFile(const QString& iniPath) {
     return SettingsStore(std::make_unique<QSettings>(iniPath, QSettings::IniFormat));
 }
 
+namespace {
+
+// A section or key name as it stands in the file: "%20" and "%U20AC" escapes undone.
+QString unescapedName(QStringView text) {
+    QString name;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'%' && i + 2 < text.size()) {
+            const bool wide = text[i + 1] == u'U';
+            const qsizetype digits = wide ? 4 : 2;
+            const qsizetype from = i + (wide ? 2 : 1);
+            bool ok = false;
+            const uint code = text.mid(from, digits).toUInt(&ok, 16);
+            if (ok && from + digits <= text.size()) {
+                name += QChar(char16_t(code));
+                i = from + digits - 1;
+                continue;
+            }
+        }
+        name += c == u'\\' ? QChar(u'/') : c;
+    }
+    return name;
+}
+
+// The value as it stands in the file, with the INI escapes and quotes undone but every comma
+// and blank kept.
+QString unescapedValue(QStringView raw) {
+    raw = raw.trimmed();
+    // "@Type(...)" is an encoded value: its escapes belong to it.
+    if (raw.startsWith(u'@')) return raw.toString();
+    QString value;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw[i];
+        if (c == u'"') continue;
+        if (c != u'\\' || i + 1 == raw.size()) {
+            value += c;
+            continue;
+        }
+        const QChar e = raw[++i];
+        switch (e.unicode()) {
+            case u'a':
+                value += u'\a';
+                break;
+            case u'b':
+                value += u'\b';
+                break;
+            case u'f':
+                value += u'\f';
+                break;
+            case u'n':
+                value += u'\n';
+                break;
+            case u'r':
+                value += u'\r';
+                break;
+            case u't':
+                value += u'\t';
+                break;
+            case u'v':
+                value += u'\v';
+                break;
+            case u'x': {
+                qsizetype end = i + 1;
+                while (end < raw.size() && isxdigit(raw[end].toLatin1())) ++end;
+                value += QChar(char16_t(raw.mid(i + 1, end - i - 1).toUInt(nullptr, 16)));
+                i = end - 1;
+                break;
+            }
+            default:
+                value += e;
+                break;
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
 QString SettingsStore::read(const QString& section, const QString& key,
                             const QString& defaultValue) const {
-    return m_settings->value(section + u'/' + key, defaultValue).toString();
+    const QVariant value = m_settings->value(section + u'/' + key, defaultValue);
+    if (value.typeId() == QMetaType::QString) return value.toString();
+    // The INI syntax makes a list of a value with an unquoted comma and another type of an
+    // "@Type(...)" value; a person wrote a text, so the text is what the launcher gets.
+    if (const auto written = writtenText(section, key)) return *written;
+    return value.toString();
+}
+
+std::optional<QString> SettingsStore::writtenText(const QString& section,
+                                                  const QString& key) const {
+    QFile file(m_settings->fileName());
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QString current;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine(64 * 1024)).trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            current = unescapedName(QStringView(line).mid(1, line.size() - 2));
+            continue;
+        }
+        if (current.compare(section, Qt::CaseSensitive) != 0) continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0 || unescapedName(QStringView(line).left(equals).trimmed()) != key) continue;
+        return unescapedValue(QStringView(line).mid(equals + 1));
+    }
+    return std::nullopt;
 }
 
 void SettingsStore::write(const QString& section, const QString& key, const QString& value) {

@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 #include <memory>
+#include <optional>
 
 // The per-user settings store: text values by section and key, in one INI file per user.
 class SettingsStore {
@@ -12,7 +13,9 @@ public:
     // A store kept in the file `iniPath` (tests, benchmarks).
     static SettingsStore atFile(const QString& iniPath);
 
-    // The stored text, or `defaultValue` (the empty text unless given) for an absent key.
+    // The stored text, or `defaultValue` (the empty text unless given) for an absent key. A
+    // value that the INI syntax reads as something else than one text (an unquoted comma, an
+    // "@Variant(...)") comes back as written.
     QString read(const QString& section, const QString& key,
                  const QString& defaultValue = QString()) const;
     void write(const QString& section, const QString& key, const QString& value);
@@ -20,6 +23,7 @@ public:
     QString fileName() const;
 
 private:
+    std::optional<QString> writtenText(const QString& section, const QString& key) const;
     explicit SettingsStore(std::unique_ptr<QSettings> settings);
     std::unique_ptr<QSettings> m_settings;
 };

@@ -3,10 +3,12 @@
 
 #include <QtTest>
 #include <cstdio>
+#include <optional>
 
 #include "config/ConfigModel.h"
 #include "core/SettingsKeys.h"
 #include "launch/GameLaunch.h"
+#include "support/NoRootOverride.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -290,16 +292,18 @@ private slots:
                                                   << " 75" << QStringList();
         QTest::newRow("missing modification folder") << "no mod"
                                                      << " 76" << QStringList();
-        // A folder that refuses new files is a path/file access error, as a file that cannot
-        // be created there always was.
-        QTest::newRow("read-only modification folder") << "read-only"
-                                                       << " 75" << all;
+        // A folder that refuses new files still lets its writable files be rewritten; a file
+        // that has to be created there cannot be.
+        QTest::newRow("read-only modification folder, talvik.cfg missing")
+            << "read-only"
+            << " 70" << QStringList{"autoexec.cfg", "config.cfg"};
     }
     void failuresStartNoGame() {
         QFETCH(QString, fault);
         QFETCH(QString, number);
         QFETCH(QStringList, unchanged);
         LaunchFixture f;
+        std::optional<NoRootOverride> noOverride;
         TestFiles::write(f.modDir + "/talvik.cfg", "botfov  45\r\n");
         TestFiles::write(f.modDir + "/autoexec.cfg", "bind x jump\r\n");
         QMap<QString, QByteArray> before;
@@ -324,11 +328,19 @@ private slots:
         } else if (fault == "no mod") {
             QDir(f.modDir).removeRecursively();
         } else if (fault == "read-only") {
-            if (geteuid() == 0) QSKIP("root writes into a read-only folder");
+            QFile::remove(f.modDir + "/talvik.cfg");
             QFile::setPermissions(f.modDir, QFile::ReadOwner | QFile::ExeOwner);
+            noOverride.emplace();
+            if (!noOverride->works()) {
+                noOverride.reset();
+                QFile::setPermissions(f.modDir,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QSKIP("root writes into a read-only folder");
+            }
         }
         f.prompts.answer(PromptAnswer::Ok);
         const bool started = f.launch();
+        noOverride.reset();
         QFile::setPermissions(f.modDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!started);
         QCOMPARE(f.prompts.titles(), QStringList{"Oops"});

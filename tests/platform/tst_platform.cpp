@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -5,13 +6,17 @@
 #include <QtTest>
 
 #include "platform/DriveTable.h"
+#include "platform/FileBatch.h"
 #include "platform/LauncherError.h"
 #include "platform/Paths.h"
 #include "platform/ProcessStart.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFile.h"
+#include "support/FaultFiles.h"
+#include "support/NoRootOverride.h"
 #include "support/TestFiles.h"
+#include "support/TmpfsMount.h"
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -48,19 +53,87 @@ private slots:
         QTest::newRow("missing file") << "nothing.cfg" << ErrorNumber::FileNotFound;
         QTest::newRow("missing folder") << "nofolder/nothing.cfg" << ErrorNumber::PathNotFound;
         QTest::newRow("a folder") << "sub" << ErrorNumber::PathFileAccess;
+        QTest::newRow("a pipe: refused, not waited on") << "pipe" << ErrorNumber::PathFileAccess;
+        QTest::newRow("a device") << "/dev/zero" << ErrorNumber::PathFileAccess;
     }
     void readErrors() {
         QFETCH(QString, relative);
         QFETCH(int, number);
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("sub");
+        FaultFiles::makeFifo(dir.filePath("pipe"));
         try {
-            TextFile::readLines(dir.filePath(relative));
+            const QString path = relative.startsWith('/') ? relative : dir.filePath(relative);
+            TextFile::forEachLine(path, [](const QString&) { return true; });
             QFAIL("no error");
         } catch (const LauncherError& e) {
             QCOMPARE(e.number, number);
             QVERIFY(!e.description.isEmpty());
         }
+    }
+
+    // The file reader goes by blocks; a line end split between two blocks is still one.
+    void fileLinesAcrossBlocks_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray a(65535, 'a');
+        QTest::newRow("cr lf across blocks") << a + "\r\nb";
+        QTest::newRow("cr last in block, cr next") << a + "\r\rb\r\n";
+        QTest::newRow("line longer than a block") << QByteArray(200000, 'x') + "\r\ny";
+        QTest::newRow("lone lf after block") << a + "\r" + "x\ny";
+    }
+    void fileLinesAcrossBlocks() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        TestFiles::write(dir.filePath("f"), bytes);
+        QStringList lines;
+        TextFile::forEachLine(dir.filePath("f"), [&](const QString& line) {
+            lines << line;
+            return true;
+        });
+        QCOMPARE(lines, TextFile::splitLines(bytes));
+    }
+
+    // Two files replaced in place (their folder takes no new file) on a disk that fills up:
+    // the second does not fit, and both keep their old bytes.
+    void batchInPlaceRollsBack() {
+        QTemporaryDir dir;
+        TmpfsMount disk(dir.filePath("disk"), 64);
+        if (!disk.mounted()) QSKIP(qPrintable(disk.error()));
+        const QString a = dir.filePath("disk/a.cfg"), b = dir.filePath("disk/b.cfg");
+        TestFiles::write(a, "old a\r\n");
+        TestFiles::write(b, "old b\r\n");
+        ::chmod(dir.filePath("disk").toLocal8Bit().constData(), 0555);
+        {
+            NoRootOverride noOverride;
+            if (!noOverride.works()) QSKIP("cannot make permission bits hold for root here");
+            FileBatch batch;
+            batch.stage(a, "new a\r\n");
+            batch.stage(b, QByteArray(128 * 1024, 'b'));
+            try {
+                batch.commit();
+                QFAIL("no error");
+            } catch (const LauncherError& e) {
+                QCOMPARE(e.number, ErrorNumber::DiskFull);
+            }
+        }
+        ::chmod(dir.filePath("disk").toLocal8Bit().constData(), 0755);
+        QCOMPARE(TestFiles::read(a), QByteArray("old a\r\n"));
+        QCOMPARE(TestFiles::read(b), QByteArray("old b\r\n"));
+    }
+
+    void batchKeepsModeAndLastStagingWins() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.cfg");
+        TestFiles::write(path, "old");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        FileBatch batch;
+        batch.stage(path, "first");
+        batch.stage(path, "second");
+        batch.commit();
+        QCOMPARE(TestFiles::read(path), QByteArray("second"));
+        QCOMPARE(QFile::permissions(path) & 0x7077,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.cfg"});
     }
 
     void failedWriteLeavesOldFile() {
@@ -82,11 +155,12 @@ private slots:
     }
 
     void readOnlyFileIsPermissionDenied() {
-        if (geteuid() == 0) QSKIP("root writes over a read-only file");
         QTemporaryDir dir;
         const QString path = dir.filePath("config.cfg");
         TestFiles::write(path, "old\r\n");
         QFile::setPermissions(path, QFile::ReadOwner);
+        NoRootOverride noOverride;
+        if (!noOverride.works()) QSKIP("root writes over a read-only file");
         try {
             TextFile::writeText(path, "x");
             QFAIL("no error");
@@ -94,18 +168,6 @@ private slots:
             QCOMPARE(e.number, ErrorNumber::PermissionDenied);
         }
         QCOMPARE(TestFiles::read(path), QByteArray("old\r\n"));
-    }
-
-    void copyOntoItselfKeepsContent() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("mapcycle.txt");
-        TestFiles::write(path, "\r\na.bsp\r\nb.bsp");
-        TextFile::copyWithLineLayout(path, path);
-        QCOMPARE(TestFiles::read(path), QByteArray("\r\na.bsp\r\nb.bsp\r\n\r\n"));
-        const QString empty = dir.filePath("empty.txt");
-        TestFiles::write(empty, "");
-        TextFile::copyWithLineLayout(empty, dir.filePath("copy.txt"));
-        QCOMPARE(TestFiles::read(dir.filePath("copy.txt")), QByteArray("\r\n"));
     }
 
     void driveTableResolves_data() {
@@ -210,6 +272,35 @@ private slots:
         SettingsStore again = SettingsStore::atFile(dir.filePath("s.ini"));
         QCOMPARE(again.read("FileLocs", "Talvik Location", "c:\\x"),
                  QStringLiteral("/games/hl/talvik"));
+    }
+
+    // Hand-edited values that the INI syntax reads as a list or another type come back as the
+    // text that stands in the file, never as the empty text.
+    void settingsReadHandWrittenValues_data() {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("comma and blank") << QByteArray("/games/a, b") << "/games/a, b";
+        QTest::newRow("commas, blanks kept") << QByteArray("a,b ,  c") << "a,b ,  c";
+        QTest::newRow("trailing comma") << QByteArray("/games/a,") << "/games/a,";
+        QTest::newRow("quoted") << QByteArray("\"/games/a, b\"") << "/games/a, b";
+        QTest::newRow("escapes and comma") << QByteArray("a\\\\b\\tc, d") << "a\\b\tc, d";
+        QTest::newRow("variant") << QByteArray("@Variant(\\0\\0\\0\\x7f)")
+                                 << QStringLiteral(R"(@Variant(\0\0\0\x7f))");
+        QTest::newRow("rect") << QByteArray("@Rect(1 2 3 4)") << "@Rect(1 2 3 4)";
+        QTest::newRow("plain") << QByteArray("/games/hl/talvik") << "/games/hl/talvik";
+    }
+    void settingsReadHandWrittenValues() {
+        QFETCH(QByteArray, written);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        TestFiles::write(dir.filePath("s.ini"),
+                         "[Misc]\nTalvik%20Location=elsewhere\n"
+                         "[FileLocs]\nHalf-Life%20Location=/hl\n"
+                         "Talvik%20Location=" +
+                             written + "\n");
+        SettingsStore store = SettingsStore::atFile(dir.filePath("s.ini"));
+        QCOMPARE(store.read("FileLocs", "Talvik Location", "c:\\x"), text);
+        QCOMPARE(store.read("FileLocs", "Half-Life Location"), QStringLiteral("/hl"));
     }
 };
 

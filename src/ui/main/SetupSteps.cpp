@@ -1,12 +1,12 @@
 #include "ui/main/SetupSteps.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include "core/SettingsKeys.h"
+#include "platform/LauncherError.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextFile.h"
 
 namespace SetupSteps {
 
@@ -35,9 +35,17 @@ int genBat(const QString& programDir, const QString& modDir) {
         if (!program.mkdir(QString::fromLatin1(folder))) return done;
         ++done;
     }
+    // Checked and all or nothing: a copy that fails leaves no half-written file behind.
     const auto copy = [](const QString& source, const QString& target) {
-        return QFileInfo(source).isFile() && QFile::copy(source, target);
+        try {
+            TextFile::copyFile(source, target);
+            return true;
+        } catch (const LauncherError&) {
+            return false;
+        }
     };
+    // No path is built on an empty folder: it would name the root folder.
+    if (modDir.isEmpty()) return done;
     if (!copy(Paths::findCaseBlind(modDir, QStringLiteral("bots.cfg")),
               joinPath(joinPath(programDir, QStringLiteral("BotConfigs")),
                        QStringLiteral("bots.cfg"))))
