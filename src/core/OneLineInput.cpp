@@ -7,7 +7,9 @@
 namespace {
 
 // A box with this validator never holds a line break, so the first one in a new text lies in
-// the piece just inserted, which ends at the cursor.
+// the piece just inserted, which ends at the cursor. A text set whole (also what the
+// accessibility interface's insert does) leaves the cursor at its end: it is cut at its first
+// break, as the box cannot tell an insertion from a replacement there.
 class OneLineValidator : public QValidator {
 public:
     OneLineValidator(QObject* parent, const QString& refused)
