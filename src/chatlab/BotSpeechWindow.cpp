@@ -52,6 +52,9 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
     itmExit = mnuFile->addAction(QStringLiteral("E&xit"));
     itmExit->setObjectName(QStringLiteral("itmExit"));
 
+    // Only the explanation has a colour of the launcher's; the lists' scroll bars follow the
+    // desktop.
+    leaveTextToDesktop(this);
     // The controls keep their places when the window is resized.
     QWidget* area = addClientArea(menuBar);
 
@@ -66,10 +69,7 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
         "when they kill something, the table on the right for when they are killed. Use the % "
         "symbol to represent a bot's name, for example \"%, you killed me\" would be replaced "
         "in the game by \"BOTNAME, you killed me\"."));
-    QPalette labelPalette = Label1->palette();
-    labelPalette.setColor(QPalette::WindowText,
-                          QApplication::palette().color(QPalette::Active, QPalette::Button));
-    Label1->setPalette(labelPalette);
+    setTextColour({Label1}, buttonFace());
     fitCaption(Label1);
 
     Picture2 = picture(area, "Picture2", KillHeading, twips(360, 1200, 1725, 345));

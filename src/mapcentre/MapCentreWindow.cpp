@@ -41,6 +41,8 @@ MapCentreWindow::MapCentreWindow(AppContext& context, QWidget* mainWindow)
     itmExit = mnuFile->addAction(QStringLiteral("E&xit"));
     itmExit->setObjectName(QStringLiteral("itmExit"));
 
+    // No control has a colour of the launcher's: the lists' scroll bars follow the desktop.
+    leaveTextToDesktop(this);
     QWidget* area = addClientArea(menuBar);
 
     Picture1 = placed<QLabel>(area, "Picture1", twips(240, 0, 4875, 570));

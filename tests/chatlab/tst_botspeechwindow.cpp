@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "chatlab/BotSpeechWindow.h"
@@ -139,6 +140,17 @@ private slots:
             QFontMetrics(label->font())
                 .boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, label->text())
                 .height() <= label->height());
+        // The explanation in the desktop's button-face colour; the lists (and their scroll
+        // bars' arrows) in the desktop's own colours on the black window.
+        QCOMPARE(label->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::Button));
+        for (const char* name : {"lstChatStringsKill", "lstChatStringsDeath"}) {
+            auto* list = o.find<QListWidget>(name);
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+                QCOMPARE(list->verticalScrollBar()->palette().color(role),
+                         QApplication::palette().color(role));
+        }
+        QCOMPARE(o.window->palette().color(QPalette::Window), QColor(Qt::black));
     }
 
     void addEntries() {

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "core/OneRowDelegate.h"
@@ -97,6 +98,14 @@ private slots:
         QCOMPARE(items,
                  (QStringList{"itmNewCyc=&New Map Cycle", "itmOpenCycle=&Open Map Cycle",
                               "itmSaveCycle=&Save Map Cycle", "itmBreak=-", "itmExit=E&xit"}));
+        // The lists (and their scroll bars' arrows) in the desktop's colours on the black window.
+        for (const char* name : {"fileMapList", "lstSelectedMaps"}) {
+            auto* list = o.find<QListWidget>(name);
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+                QCOMPARE(list->verticalScrollBar()->palette().color(role),
+                         QApplication::palette().color(role));
+        }
+        QCOMPARE(o.window->palette().color(QPalette::Window), QColor(Qt::black));
     }
 
     void mapListAndAddAll() {

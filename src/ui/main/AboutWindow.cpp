@@ -31,9 +31,7 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* mainWindow)
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // In the desktop's button-face colour, like the labels of the wizard pages.
-    QPalette versionPalette = lblVersion->palette();
-    versionPalette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Button));
-    lblVersion->setPalette(versionPalette);
+    setTextColour({lblVersion}, buttonFace());
     lblVersion->setGeometry(184, 72, 121, 15);
     lblVersion->setText(versionText(VersionMajor, VersionMinor, VersionRevision));
 
