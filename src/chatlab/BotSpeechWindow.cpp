@@ -103,7 +103,7 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
         list->setAccessibleName(heading);
         box->setAccessibleName(heading);
         // The box takes one line, as a pasted text is cut at its first line break.
-        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        connect(box, &QLineEdit::textChanged, box, [box = box](const QString& text) {
             const QString line = ChatFile::firstLine(text);
             if (line != text) box->setText(line);
         });
