@@ -14,6 +14,8 @@ QString of(double value) {
         digits = QString::number(static_cast<qint64>(magnitude));
     } else {
         digits = QString::number(magnitude, 'g', 15).toUpper();
+        // Rounded up to 15 digits, the largest doubles would read back as infinity.
+        if (std::isinf(digits.toDouble())) digits = QString::number(magnitude, 'g', 17).toUpper();
         if (digits.startsWith(QStringLiteral("0."))) digits.remove(0, 1);
     }
     return sign + digits;

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <limits>
 
 #include "core/AddLine.h"
 #include "core/AppContext.h"
@@ -25,11 +26,20 @@ private slots:
         QTest::newRow("-0 has no sign") << -0.0 << " 0";
         QTest::newRow("third") << 1.0 / 3 << " .333333333333333";
         QTest::newRow("large") << 1e20 << " 1E+20";
+        // Fifteen digits would round these past the largest double.
+        QTest::newRow("largest") << std::numeric_limits<double>::max()
+                                 << " 1.7976931348623157E+308";
+        QTest::newRow("largest negative")
+            << -std::numeric_limits<double>::max() << "-1.7976931348623157E+308";
     }
     void numberText() {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(NumberText::of(value), text);
+        // What is written reads back as a number that is written the same way.
+        double again = 0;
+        QVERIFY(NumberText::readsAsNumber(text, &again));
+        QCOMPARE(NumberText::of(again), text);
     }
 
     void addLine_data() {
