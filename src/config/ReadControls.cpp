@@ -31,6 +31,13 @@ void numberLine(QString& text, const ConfigModel& model, const char* control) {
     addLine(text, model.tag(name), numberOf(model.text(name)));
 }
 
+// A text that begins with a blank: the reader of a saved configuration takes the first blank
+// after the key's separator for a number's sign position, so Save writes one in front of it.
+QString savedValue(const QString& value, bool save) {
+    if (save && value.startsWith(u' ') && !NumberText::readsAsNumber(value)) return u' ' + value;
+    return value;
+}
+
 // The copy of a chosen external file: its name in the modification folder is the file name
 // part of its path.
 QString copyExternalFile(const QString& chosenPath, const AppContext& context, QString& modDir) {
@@ -83,8 +90,8 @@ void readControls(const QString& callingSub, const ConfigModel& model, const App
     const QString botChat = model.tag(QStringLiteral("chkBotChat"));
     if (model.isChecked(QStringLiteral("chkBotChat"))) {
         addLine(c, botChat, 1.0);
-        addLine(c, Catalogue::ChatFreqKilledKey, model.chatFreqKilled);
-        addLine(c, Catalogue::ChatFreqDiedKey, model.chatFreqDied);
+        addLine(c, Catalogue::ChatFreqKilledKey, savedValue(model.chatFreqKilled, save));
+        addLine(c, Catalogue::ChatFreqDiedKey, savedValue(model.chatFreqDied, save));
     } else {
         addLine(c, botChat, 0.0);
     }
@@ -92,7 +99,7 @@ void readControls(const QString& callingSub, const ConfigModel& model, const App
         flagLine(c, model, box);
     for (const QString& box : Catalogue::weaponBoxes()) {
         const QString priority = model.text(box);
-        if (!priority.isEmpty()) addLine(c, model.tag(box), priority);
+        if (!priority.isEmpty()) addLine(c, model.tag(box), savedValue(priority, save));
     }
 
     // The external bot collection and chat file.
@@ -145,8 +152,10 @@ void readControls(const QString& callingSub, const ConfigModel& model, const App
     if (!model.playerModel.isEmpty())
         addLine(s, Catalogue::ModelKey,
                 save ? QStringLiteral(" ") + model.playerModel : model.playerModel);
-    if (!model.topColor.isEmpty()) addLine(s, Catalogue::TopColorKey, model.topColor);
-    if (!model.bottomColor.isEmpty()) addLine(s, Catalogue::BottomColorKey, model.bottomColor);
+    if (!model.topColor.isEmpty())
+        addLine(s, Catalogue::TopColorKey, savedValue(model.topColor, save));
+    if (!model.bottomColor.isEmpty())
+        addLine(s, Catalogue::BottomColorKey, savedValue(model.bottomColor, save));
     if (!model.mapCycFile.isEmpty()) {
         if (save) {
             addLine(s, Catalogue::MapCycKey, model.mapCycFile);
