@@ -1,7 +1,7 @@
 // readDataStr, fed the lines of a configuration one by one; then the model's saved text read
 // into a fresh model must give that model again.
-#include "ConfigSnapshot.h"
 #include "FuzzSupport.h"
+#include "config/ConfigFixture.h"
 #include "config/ConfigModel.h"
 #include "config/ReadControls.h"
 #include "config/ReadDataStr.h"
@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConfigModel twice(c.prompts);
     twice.setStartValues();
     apply(second.split(QStringLiteral("\r\n")), twice, c.context);
-    const QStringList a = configSnapshot(once), b = configSnapshot(twice);
-    Fuzz::check(a == b, "a saved configuration reads back differently", snapshotDifference(a, b));
+    const auto a = snapshot(once), b = snapshot(twice);
+    Fuzz::check(a == b, "a saved configuration reads back differently",
+                differences(a, b).join(u'\n'));
     return 0;
 }

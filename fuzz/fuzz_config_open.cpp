@@ -1,8 +1,8 @@
 // Open Configuration on any file, Save Configuration of what it read, and the round trip of a
 // saved file through Open and Save again.
-#include "ConfigSnapshot.h"
 #include "FuzzSupport.h"
 #include "config/ConfigCommands.h"
+#include "config/ConfigFixture.h"
 #include "config/ConfigModel.h"
 #include "platform/TextFile.h"
 
@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     twice.setStartValues();
     open(c, twice, c.path(QStringLiteral("saved2")));
     const QByteArray third = save(c, twice, QStringLiteral("saved3"));
-    const QStringList a = configSnapshot(once), b = configSnapshot(twice);
-    Fuzz::check(a == b, "a saved configuration reads back differently", snapshotDifference(a, b));
+    const auto a = snapshot(once), b = snapshot(twice);
+    Fuzz::check(a == b, "a saved configuration reads back differently",
+                differences(a, b).join(u'\n'));
     Fuzz::check(second == third, "a saved configuration saves differently");
     return 0;
 }
