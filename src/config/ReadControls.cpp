@@ -37,6 +37,15 @@ bool isWritten(const Setting& s, const ConfigModel& model) {
     return false;
 }
 
+// A text that begins with a blank: the reader of a saved configuration takes the first blank
+// after the key's separator for a number's sign position, so Save writes one in front of it.
+// Paths are read as they stand and keep theirs.
+QString savedValue(const Setting& s, const QString& value, bool save) {
+    if (save && !s.isPath() && value.startsWith(u' ') && !NumberText::readsAsNumber(value))
+        return u' ' + value;
+    return value;
+}
+
 // The copy of a chosen external file: its name in the modification folder is the file name
 // part of its path.
 QString copyExternalFile(const QString& chosenPath, const AppContext& context, QString& modDir,
@@ -93,7 +102,7 @@ void readControls(const QString& callingSub, const ConfigModel& model, const App
                 addLine(text, key, numberOf(source));
                 break;
             case ValueForm::Text:
-                addLine(text, key, source);
+                addLine(text, key, savedValue(s, source, save));
                 break;
             case ValueForm::CheckedNumber:
                 addLine(text, key, model.isChecked(s.holder) ? numberOf(source) : 0.0);

@@ -167,6 +167,35 @@ private slots:
                          "txtMaxPlayer.text:  -> 0", "txtThinkSpd.text: 0.50 -> .5"}));
     }
 
+    void textsWithLeadingBlanksSurviveSaveAndOpen() {
+        // The reader drops the blank of a number's sign position after the key; a text that
+        // begins with blanks must still come back whole.
+        ConfigFixture f;
+        ConfigCommands commands(f.context, f.model);
+        f.model.setText(Control::txtMagnum, "  big");
+        f.prompts.type("5").type("5");
+        f.model.setChecked(Control::chkBotChat, true);
+        f.model.chatFreqKilled = " often";
+        f.model.topColor = "  ";
+        f.model.bottomColor = " 40";  // a number: written as number text
+        const QString path = f.path("blanks.cfg");
+        f.prompts.chooseFile(path);
+        commands.saveConfig();
+        const QByteArray bytes = TestFiles::read(path);
+        QVERIFY(bytes.contains("\r\nbweap_python    big\r\n"));
+        QVERIFY(bytes.contains("\r\nchatfreq_killed   often\r\n"));
+        QVERIFY(bytes.contains("\r\ntopcolor    \r\n"));
+        QVERIFY(bytes.contains("\r\nbottomcolor  40\r\n"));
+
+        ConfigFixture g;
+        g.prompts.chooseFile(path).type("x").type("y").type("z").type("w");
+        ConfigCommands(g.context, g.model).openConfig();
+        QCOMPARE(g.model.text(Control::txtMagnum), "  big");
+        QCOMPARE(g.model.chatFreqKilled, " often");
+        QCOMPARE(g.model.topColor, "  ");
+        QCOMPARE(g.model.bottomColor, "40");
+    }
+
     void openAsksAboutOtherFiles() {
         ConfigFixture f;
         ConfigCommands commands(f.context, f.model);

@@ -1,0 +1,57 @@
+// Open Configuration on any file, Save Configuration of what it read, and the round trip of a
+// saved file through Open and Save again.
+#include "FuzzSupport.h"
+#include "config/ConfigCommands.h"
+#include "config/ConfigFixture.h"
+#include "config/ConfigModel.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+void open(Fuzz::Context& c, ConfigModel& model, const QString& path) {
+    c.prompts.reset(path);
+    ConfigCommands(c.context, model).openConfig();
+    // Any bytes in a readable file are a configuration that loads: no line fails.
+    Fuzz::check(!c.prompts.errorShown(), "Open Configuration failed", c.prompts.errorText());
+    Fuzz::check(model.configName() == QStringLiteral("input") ||
+                    model.configName().startsWith(QStringLiteral("saved")),
+                "the caption does not name the file", model.configName());
+}
+
+QByteArray save(Fuzz::Context& c, ConfigModel& model, const QString& name) {
+    c.prompts.reset(c.path(name));
+    ConfigCommands commands(c.context, model);
+    commands.saveConfig();
+    Fuzz::check(!c.prompts.errorShown(), "Save Configuration failed", c.prompts.errorText());
+    const QByteArray bytes = c.readFile(name);
+    Fuzz::check(bytes == TextFile::encode(commands.configText() + QStringLiteral("\r\n")),
+                "the saved file does not hold the saved text");
+    return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz::Context& c = Fuzz::context();
+    const QString input = c.writeFile(QStringLiteral("input"), Fuzz::bytes(data, size));
+    ConfigModel read(c.prompts);
+    read.setStartValues();
+    open(c, read, input);
+    save(c, read, QStringLiteral("saved1"));
+
+    // A file that Save wrote: opened into a fresh model and saved again, it gives the same
+    // model and the same bytes.
+    ConfigModel once(c.prompts);
+    once.setStartValues();
+    open(c, once, c.path(QStringLiteral("saved1")));
+    const QByteArray second = save(c, once, QStringLiteral("saved2"));
+    ConfigModel twice(c.prompts);
+    twice.setStartValues();
+    open(c, twice, c.path(QStringLiteral("saved2")));
+    const QByteArray third = save(c, twice, QStringLiteral("saved3"));
+    const auto a = snapshot(once), b = snapshot(twice);
+    Fuzz::check(a == b, "a saved configuration reads back differently",
+                differences(a, b).join(u'\n'));
+    Fuzz::check(second == third, "a saved configuration saves differently");
+    return 0;
+}
