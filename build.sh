@@ -3,7 +3,7 @@
 #   ./build.sh run    install what is missing, build the launcher and start it
 #   ./build.sh test   install what is missing, build and run every test, then again with
 #                     AddressSanitizer and UndefinedBehaviorSanitizer, then every fuzz program
-#                     of fuzz/ for 20 s (clang)
+#                     of fuzz/ for 20 s, side by side (clang)
 set -eu
 cd "$(dirname "$0")"
 
@@ -55,18 +55,32 @@ fuzz_briefly() {
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER=clang++ -DTALVIK_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
     cmake --build build-fuzz --parallel --target fuzzers
+    # The programs write their inputs to temporary files: in memory they run several times as
+    # often in the same time.
+    tmp=${TMPDIR:-/tmp}
+    [ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
+    rm -rf build-fuzz/fuzz-run && mkdir -p build-fuzz/fuzz-run
     for seeds in fuzz/corpus/*/; do
         name=$(basename "$seeds")
         work=build-fuzz/fuzz-run/$name
-        rm -rf "$work" && mkdir -p "$work" && cp "$seeds"* "$work"/
-        if ! "build-fuzz/fuzz/fuzz_$name" -max_total_time=20 -timeout=10 \
-            -artifact_prefix="$work-" "$work" 2>"$work.log"; then
+        mkdir -p "$work" && cp "$seeds"* "$work"/
+        (TMPDIR=$tmp "build-fuzz/fuzz/fuzz_$name" -max_total_time=20 -timeout=10 \
+            -artifact_prefix="$work-" "$work" 2>"$work.log"; echo $? >"$work.status") &
+    done
+    wait
+    failed=0
+    for seeds in fuzz/corpus/*/; do
+        name=$(basename "$seeds")
+        work=build-fuzz/fuzz-run/$name
+        if [ "$(cat "$work.status")" != 0 ]; then
             tail -n 40 "$work.log"
             echo "fuzz_$name found a fault; the input is in build-fuzz/fuzz-run/" >&2
-            return 1
+            failed=1
+        else
+            echo "fuzz_$name: $(grep '^Done' "$work.log")"
         fi
-        echo "fuzz_$name: $(grep '^Done' "$work.log")"
     done
+    return $failed
 }
 
 case "${1:-}" in
