@@ -54,38 +54,18 @@ QString unescapedValue(QStringView raw) {
             continue;
         }
         const QChar e = raw[++i];
-        switch (e.unicode()) {
-            case u'a':
-                value += u'\a';
-                break;
-            case u'b':
-                value += u'\b';
-                break;
-            case u'f':
-                value += u'\f';
-                break;
-            case u'n':
-                value += u'\n';
-                break;
-            case u'r':
-                value += u'\r';
-                break;
-            case u't':
-                value += u'\t';
-                break;
-            case u'v':
-                value += u'\v';
-                break;
-            case u'x': {
-                qsizetype end = i + 1;
-                while (end < raw.size() && isxdigit(raw[end].toLatin1())) ++end;
-                value += QChar(char16_t(raw.mid(i + 1, end - i - 1).toUInt(nullptr, 16)));
-                i = end - 1;
-                break;
-            }
-            default:
-                value += e;
-                break;
+        // The one-letter escapes of the INI syntax and the characters they stand for.
+        static const QString letters = QStringLiteral("abfnrtv");
+        static const QString controls = QStringLiteral("\a\b\f\n\r\t\v");
+        if (const qsizetype k = letters.indexOf(e); k >= 0) {
+            value += controls[k];
+        } else if (e == u'x') {
+            qsizetype end = i + 1;
+            while (end < raw.size() && isxdigit(raw[end].toLatin1())) ++end;
+            value += QChar(char16_t(raw.mid(i + 1, end - i - 1).toUInt(nullptr, 16)));
+            i = end - 1;
+        } else {
+            value += e;
         }
     }
     return value;
