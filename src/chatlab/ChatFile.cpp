@@ -52,10 +52,4 @@ Entries readFile(const QString& path) {
     return entries;
 }
 
-QString firstLine(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == u'\r' || text[i] == u'\n') return text.left(i);
-    return text;
-}
-
 }  // namespace ChatFile

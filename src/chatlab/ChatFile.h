@@ -32,8 +32,4 @@ void write(const QString& path, const Entries& entries);
 Entries read(const QStringList& lines);
 Entries readFile(const QString& path);
 
-// What a one-line text box keeps of a text: everything before its first line break. An
-// entry with a line break in it would come back from the file as several lines.
-QString firstLine(const QString& text);
-
 }  // namespace ChatFile

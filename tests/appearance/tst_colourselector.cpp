@@ -9,6 +9,7 @@
 #include "appearance/ColourSelWindow.h"
 #include "appearance/ColourSquare.h"
 #include "support/TestFiles.h"
+#include "support/WindowDriver.h"
 
 namespace {
 
@@ -140,9 +141,8 @@ private slots:
     void captionInLightTextSliderInTheDesktopsColours() {
         ColourSelWindow* selector = open(ColourPick::Top);
         QCOMPARE(selector->Label1->palette().color(QPalette::WindowText), QColor(240, 240, 240));
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
-            QCOMPARE(selector->scrlColr->palette().color(role),
-                     QApplication::palette().color(role));
+        const QString mismatch = desktopColourMismatch(selector->scrlColr);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void secondOpeningTakesTheNewTarget() {

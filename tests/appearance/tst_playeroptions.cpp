@@ -15,6 +15,7 @@
 #include "appearance/PlayerOptionsWindow.h"
 #include "config/ConfigModel.h"
 #include "support/TestFiles.h"
+#include "support/WindowDriver.h"
 
 namespace {
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -357,9 +358,8 @@ private slots:
         for (QWidget* caption :
              {window->lblHowto, window->Label3, window->Label4, window->fill->lblPopArray})
             QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(240, 240, 240));
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
-            QCOMPARE(window->models->scrlModels->palette().color(role),
-                     QApplication::palette().color(role));
+        const QString mismatch = desktopColourMismatch(window->models->scrlModels);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         const QRect label = window->fill->lblPopArray->geometry();
         QVERIFY(window->rect().contains(label));
         QVERIFY(label.bottom() < window->fill->pctSwash->y());

@@ -22,6 +22,7 @@
 #include "botlab/CustomLabWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
+#include "support/WindowDriver.h"
 
 namespace {
 const QString NoMoreSpace = QStringLiteral("No More Space");
@@ -657,8 +658,8 @@ private slots:
                  QColor(240, 240, 240));
         for (QWidget* control : {static_cast<QWidget*>(f.find<QScrollBar>("scrlModels")),
                                  static_cast<QWidget*>(f.find<QComboBox>("cmboBotList"))}) {
-            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
-                QCOMPARE(control->palette().color(role), QApplication::palette().color(role));
+            const QString mismatch = desktopColourMismatch(control);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
         QCOMPARE(f.window->palette().color(QPalette::Window), QColor(Qt::black));
     }

@@ -145,10 +145,9 @@ private slots:
         QCOMPARE(label->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::Button));
         for (const char* name : {"lstChatStringsKill", "lstChatStringsDeath"}) {
-            auto* list = o.find<QListWidget>(name);
-            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
-                QCOMPARE(list->verticalScrollBar()->palette().color(role),
-                         QApplication::palette().color(role));
+            const QString mismatch =
+                desktopColourMismatch(o.find<QListWidget>(name)->verticalScrollBar());
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
         QCOMPARE(o.window->palette().color(QPalette::Window), QColor(Qt::black));
     }

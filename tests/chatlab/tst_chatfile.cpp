@@ -334,24 +334,6 @@ private slots:
         QCOMPARE(lab.entries(Column::Death).mid(1), expected.death);
         for (const QString& entry : lab.entries(Column::Kill)) QVERIFY(!entry.isEmpty());
     }
-
-    void firstLine_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("one line") << " a # b"
-                                  << " a # b";
-        QTest::newRow("CR LF") << "a\r\n*b"
-                               << "a";
-        QTest::newRow("LF") << "a\nb"
-                            << "a";
-        QTest::newRow("starts with a break") << "\r\nb"
-                                             << "";
-    }
-    void firstLine() {
-        QFETCH(QString, text);
-        QFETCH(QString, line);
-        QCOMPARE(ChatFile::firstLine(text), line);
-    }
 };
 
 QTEST_GUILESS_MAIN(ChatFileTest)

@@ -100,10 +100,9 @@ private slots:
                               "itmSaveCycle=&Save Map Cycle", "itmBreak=-", "itmExit=E&xit"}));
         // The lists (and their scroll bars' arrows) in the desktop's colours on the black window.
         for (const char* name : {"fileMapList", "lstSelectedMaps"}) {
-            auto* list = o.find<QListWidget>(name);
-            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
-                QCOMPARE(list->verticalScrollBar()->palette().color(role),
-                         QApplication::palette().color(role));
+            const QString mismatch =
+                desktopColourMismatch(o.find<QListWidget>(name)->verticalScrollBar());
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
         QCOMPARE(o.window->palette().color(QPalette::Window), QColor(Qt::black));
     }

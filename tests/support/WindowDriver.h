@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -61,3 +63,15 @@ struct WindowDriver {
         QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, rect.center());
     }
 };
+
+// A control that the launcher leaves to the desktop draws its text and its arrows in the
+// desktop's colours (on the black window a light text would hide the arrows). Names the first
+// colour role that differs; empty when none does.
+inline QString desktopColourMismatch(const QWidget* control) {
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+        if (control->palette().color(role) != QApplication::palette().color(role))
+            return control->objectName() + QStringLiteral(": colour role ") +
+                   QString::number(int(role));
+    }
+    return {};
+}
