@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "core/AppContext.h"
-#include "core/QtPrompts.h"
 #include "core/SettingsKeys.h"
+#include "platform/QtPrompts.h"
 #include "platform/SettingsStore.h"
 #include "ui/main/Main.h"
 #include "ui/main/MainWindow.h"

@@ -3,9 +3,9 @@
 #include <QApplication>
 
 #include "core/AppContext.h"
-#include "core/QtPrompts.h"
 #include "core/SettingsKeys.h"
 #include "platform/DriveTable.h"
+#include "platform/QtPrompts.h"
 #include "platform/SettingsStore.h"
 #include "ui/main/ProgramState.h"
 

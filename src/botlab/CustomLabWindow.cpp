@@ -23,8 +23,8 @@
 #include "botlab/BotCollectionFile.h"
 #include "botlab/BotTable.h"
 #include "core/AppContext.h"
-#include "core/OneLineInput.h"
 #include "core/WindowLayout.h"
+#include "platform/OneLineInput.h"
 
 using WindowLayout::fitCaption;
 using WindowLayout::layoutFont;

@@ -15,9 +15,9 @@
 #include <tuple>
 
 #include "assets/Pictures.h"
-#include "core/OneLineInput.h"
 #include "core/OneRowDelegate.h"
 #include "core/WindowLayout.h"
+#include "platform/OneLineInput.h"
 
 using namespace WindowLayout;
 

@@ -1,4 +1,4 @@
-#include "core/QtPrompts.h"
+#include "platform/QtPrompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "core/OneLineInput.h"
+#include "platform/OneLineInput.h"
 
 static QMessageBox::Icon qtIcon(PromptIcon icon) {
     switch (icon) {

@@ -1,4 +1,4 @@
-#include "core/OneLineInput.h"
+#include "platform/OneLineInput.h"
 
 #include <QLineEdit>
 #include <QValidator>
