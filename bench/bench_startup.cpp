@@ -19,7 +19,7 @@
 
 #include "core/AppContext.h"
 #include "core/SettingsKeys.h"
-#include "platform/QtPrompts.h"
+#include "widgets/QtPrompts.h"
 #include "platform/SettingsStore.h"
 #include "ui/main/Main.h"
 #include "ui/main/MainWindow.h"

@@ -5,7 +5,7 @@
 #include "core/AppContext.h"
 #include "core/SettingsKeys.h"
 #include "platform/DriveTable.h"
-#include "platform/QtPrompts.h"
+#include "widgets/QtPrompts.h"
 #include "platform/SettingsStore.h"
 #include "ui/main/ProgramState.h"
 

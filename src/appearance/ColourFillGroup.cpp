@@ -6,9 +6,9 @@
 #include <QScrollBar>
 
 #include "appearance/HueSwatch.h"
-#include "core/SliderKeys.h"
-#include "core/ToolWindow.h"
-#include "core/WindowLayout.h"
+#include "widgets/SliderKeys.h"
+#include "widgets/ToolWindow.h"
+#include "widgets/WindowLayout.h"
 
 namespace {
 // The label stands over the slider's width, just above the marker.

@@ -10,7 +10,7 @@
 #include "appearance/HueSwatch.h"
 #include "assets/Pictures.h"
 #include "core/AppContext.h"
-#include "core/SliderKeys.h"
+#include "widgets/SliderKeys.h"
 
 namespace {
 constexpr QPoint SwatchAt(59, 92);

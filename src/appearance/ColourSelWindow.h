@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "appearance/SwatchMarker.h"
-#include "core/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QLabel;
 class QPushButton;

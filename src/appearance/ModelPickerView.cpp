@@ -5,8 +5,8 @@
 #include <QSignalBlocker>
 
 #include "appearance/ModelPictures.h"
-#include "core/SliderKeys.h"
-#include "core/ToolWindow.h"
+#include "widgets/SliderKeys.h"
+#include "widgets/ToolWindow.h"
 
 ModelPickerView::ModelPickerView(QWidget* window, QRect pictureBox, Follow follow)
     : QObject(window),

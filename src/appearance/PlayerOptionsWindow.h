@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appearance/ColourReceiver.h"
-#include "core/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QLabel;
 class QPushButton;

@@ -23,8 +23,8 @@
 #include "botlab/BotCollectionFile.h"
 #include "botlab/BotTable.h"
 #include "core/AppContext.h"
-#include "core/WindowLayout.h"
-#include "platform/OneLineInput.h"
+#include "widgets/WindowLayout.h"
+#include "widgets/OneLineInput.h"
 
 using WindowLayout::fitCaption;
 using WindowLayout::layoutFont;

@@ -3,7 +3,7 @@
 #include "appearance/ColourReceiver.h"
 #include "botlab/BotLab.h"
 #include "botlab/BotLabView.h"
-#include "core/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QAction;
 class QComboBox;

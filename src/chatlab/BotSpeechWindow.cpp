@@ -15,9 +15,9 @@
 #include <tuple>
 
 #include "assets/Pictures.h"
-#include "core/OneRowDelegate.h"
-#include "core/WindowLayout.h"
-#include "platform/OneLineInput.h"
+#include "widgets/OneRowDelegate.h"
+#include "widgets/WindowLayout.h"
+#include "widgets/OneLineInput.h"
 
 using namespace WindowLayout;
 

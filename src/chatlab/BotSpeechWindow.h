@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chatlab/ChatLab.h"
-#include "core/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QAction;
 class QLabel;

@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "assets/Pictures.h"
-#include "core/OneRowDelegate.h"
-#include "core/WindowLayout.h"
+#include "widgets/OneRowDelegate.h"
+#include "widgets/WindowLayout.h"
 
 using namespace WindowLayout;
 

@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "chatlab/BotSpeechWindow.h"
-#include "core/OneRowDelegate.h"
+#include "widgets/OneRowDelegate.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 #include "support/WindowDriver.h"

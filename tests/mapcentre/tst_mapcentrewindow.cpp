@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "core/OneRowDelegate.h"
+#include "widgets/OneRowDelegate.h"
 #include "core/SettingsKeys.h"
 #include "mapcentre/MapCentreWindow.h"
 #include "support/ScriptedPrompts.h"

@@ -18,7 +18,7 @@
 #include "config/Catalogue.h"
 #include "core/NumberText.h"
 #include "core/SettingsKeys.h"
-#include "core/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 #include "support/TestFiles.h"
 #include "ui/UiTestSupport.h"
 #include "ui/main/AboutWindow.h"

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "core/SettingsKeys.h"
-#include "platform/DirListBox.h"
-#include "platform/DriveListBox.h"
+#include "widgets/DirListBox.h"
+#include "widgets/DriveListBox.h"
 #include "support/TestFiles.h"
 #include "ui/UiTestSupport.h"
 #include "ui/main/Main.h"

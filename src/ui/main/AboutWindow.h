@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QFrame;
 class QLabel;

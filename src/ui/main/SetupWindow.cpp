@@ -7,9 +7,9 @@
 
 #include "core/AppContext.h"
 #include "core/SettingsKeys.h"
-#include "core/WindowLayout.h"
-#include "platform/DirListBox.h"
-#include "platform/DriveListBox.h"
+#include "widgets/WindowLayout.h"
+#include "widgets/DirListBox.h"
+#include "widgets/DriveListBox.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 #include "ui/main/ProgramState.h"

@@ -1,4 +1,4 @@
-#include "core/WindowLayout.h"
+#include "widgets/WindowLayout.h"
 
 #include <QLabel>
 #include <QListWidget>

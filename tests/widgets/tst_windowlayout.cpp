@@ -1,7 +1,7 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include "core/WindowLayout.h"
+#include "widgets/WindowLayout.h"
 
 class WindowLayoutTest : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "core/OneRowDelegate.h"
+#include "widgets/OneRowDelegate.h"
 
 QString OneRowDelegate::displayText(const QVariant& value, const QLocale& locale) const {
     if (value.typeId() != QMetaType::QString)

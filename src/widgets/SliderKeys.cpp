@@ -1,4 +1,4 @@
-#include "core/SliderKeys.h"
+#include "widgets/SliderKeys.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "platform/OneLineInput.h"
+#include "widgets/OneLineInput.h"
 
 // Every way a text reaches a one-line box: the clipboard, the accessibility interface, the
 // keyboard, the program itself.

@@ -1,4 +1,4 @@
-#include "platform/OneLineInput.h"
+#include "widgets/OneLineInput.h"
 
 #include <QLineEdit>
 #include <QValidator>

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "platform/QtPrompts.h"
+#include "widgets/QtPrompts.h"
 
 namespace {
 // Works the input box once it is up, as the player would, then closes it with `accept`.

@@ -1,4 +1,4 @@
-#include "core/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

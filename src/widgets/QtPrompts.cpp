@@ -1,4 +1,4 @@
-#include "platform/QtPrompts.h"
+#include "widgets/QtPrompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "platform/OneLineInput.h"
+#include "widgets/OneLineInput.h"
 
 static QMessageBox::Icon qtIcon(PromptIcon icon) {
     switch (icon) {
