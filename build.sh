@@ -53,7 +53,7 @@ jobs=$(nproc 2>/dev/null || echo 4)
 # seed corpus, so that what it finds stays in build-fuzz and never in the source tree.
 fuzz_briefly() {
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++ -DTALVIK_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+        -DCMAKE_CXX_COMPILER=clang++ -DTALVIK_FUZZ=ON -DTALVIK_WERROR=ON -DBUILD_TESTING=OFF >/dev/null
     cmake --build build-fuzz --parallel --target fuzzers
     # The programs write their inputs to temporary files: in memory they run several times as
     # often in the same time.
@@ -96,9 +96,9 @@ run)
     ;;
 test)
     install_missing $PACKAGES $TEST_PACKAGES
-    build build
+    build build -DTALVIK_WERROR=ON
     (cd build && ctest --output-on-failure -j "$jobs")
-    build build-sanitize -DTALVIK_SANITIZE=ON
+    build build-sanitize -DTALVIK_SANITIZE=ON -DTALVIK_WERROR=ON
     (cd build-sanitize && ctest --output-on-failure -j "$jobs")
     fuzz_briefly
     ;;

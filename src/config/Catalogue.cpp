@@ -31,7 +31,7 @@ QList<Setting> buildSettings() {
         return Setting{.key = key, .page = 4, .holder = holder, .written = Written::IfNotEmpty};
     };
     // A physics limit, asked for when the update speed adjusts itself.
-    auto physics = [](const char* key, Variable variable, const char* start) {
+    auto physics = [](const char* key, ModelVariable variable, const char* start) {
         return Setting{.key = key,
                        .page = 2,
                        .variable = variable,
@@ -42,7 +42,7 @@ QList<Setting> buildSettings() {
                        .reading = Reading::Variable,
                        .start = start};
     };
-    auto chatFrequency = [](const char* key, Variable variable) {
+    auto chatFrequency = [](const char* key, ModelVariable variable) {
         return Setting{.key = key,
                        .page = 3,
                        .variable = variable,
@@ -53,7 +53,7 @@ QList<Setting> buildSettings() {
     };
     // An external file: its default lies in `folder` of ProgramDir, and its start value is
     // the default's name.
-    auto chosenFile = [](const char* key, Control holder, Variable variable, const char* folder,
+    auto chosenFile = [](const char* key, Control holder, ModelVariable variable, const char* folder,
                          const char* fileName) {
         return Setting{.key = key,
                        .page = 5,
@@ -89,7 +89,7 @@ QList<Setting> buildSettings() {
                        .reading = Reading::Limit};
     };
     // A player setting chosen through Player Options.
-    auto player = [](const char* key, Variable variable, ValueForm save) {
+    auto player = [](const char* key, ModelVariable variable, ValueForm save) {
         return Setting{.key = key,
                        .page = 8,
                        .variable = variable,
@@ -375,7 +375,7 @@ const Setting* setting(const QString& key) {
     return nullptr;
 }
 
-const Setting& setting(Variable variable) {
+const Setting& setting(ModelVariable variable) {
     for (const Setting& s : settings())
         if (s.variable == variable) return s;
     Q_UNREACHABLE();

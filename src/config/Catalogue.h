@@ -113,7 +113,7 @@ struct ControlDef {
 };
 
 // A program-wide settings variable of the model.
-using Variable = QString ConfigModel::*;
+using ModelVariable = QString ConfigModel::*;
 
 // How the text builder makes the value of a setting's line.
 enum class ValueForm {
@@ -158,7 +158,7 @@ struct Setting {
     QString launchKey{};  // the key in Launch when it differs
     int page = 0;
     Control holder = Control::None;
-    Variable variable = nullptr;
+    ModelVariable variable = nullptr;
     Control source = Control::None;  // the text box whose text gives the value; None: the holder's
     ValueForm save = ValueForm::Text;
     ValueForm launch = ValueForm::Text;
@@ -190,7 +190,7 @@ const QList<Setting>& settings();
 // The setting whose key is `key` (exact, with case), or nullptr.
 const Setting* setting(const QString& key);
 // The setting held in `variable`.
-const Setting& setting(Variable variable);
+const Setting& setting(ModelVariable variable);
 
 // The fourteen weapon priority boxes, in the order of their lines.
 const QList<Control>& weaponBoxes();

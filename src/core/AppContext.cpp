@@ -4,12 +4,12 @@
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 
-AppContext::AppContext(SettingsStore& settings, Prompts& prompts, DriveTable drives,
-                       QString programDir)
-    : settings(settings),
-      prompts(prompts),
-      drives(std::move(drives)),
-      programDir(std::move(programDir)) {}
+AppContext::AppContext(SettingsStore& settingsStore, Prompts& dialogs, DriveTable driveTable,
+                       QString folder)
+    : settings(settingsStore),
+      prompts(dialogs),
+      drives(std::move(driveTable)),
+      programDir(std::move(folder)) {}
 
 QString AppContext::gameDir(bool withDefault) const {
     return drives.resolve(settings.read(SettingsKeys::FileLocs, SettingsKeys::HalfLifeLocation,

@@ -4,10 +4,11 @@
 #include <QFileInfo>
 #include <cerrno>
 
-LauncherError::LauncherError(int number, QString description)
-    : number(number), description(std::move(description)) {}
+LauncherError::LauncherError(int errorNumber, QString text)
+    : number(errorNumber), description(std::move(text)) {}
 
-LauncherError::LauncherError(int number) : number(number), description(describe(number)) {}
+LauncherError::LauncherError(int errorNumber)
+    : number(errorNumber), description(describe(errorNumber)) {}
 
 QString LauncherError::describe(int number) {
     switch (number) {

@@ -421,8 +421,8 @@ private slots:
             QVERIFY(TestFiles::waitForFile(s.record).contains(own ? "old.bsp" : "stalkyard.bsp"));
         }
         // Nothing is left behind in the folder but the files themselves.
-        for (const QString& name : FaultFiles::snapshot(s.work).keys())
-            QVERIFY2(!name.startsWith('.') || name == ".filler", qPrintable(name));
+        for (const QString& left : FaultFiles::snapshot(s.work).keys())
+            QVERIFY2(!left.startsWith('.') || left == ".filler", qPrintable(left));
     }
 
     // The setup's copies fail silently by design; they must never leave half a file.

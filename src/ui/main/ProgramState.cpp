@@ -5,7 +5,8 @@
 #include "ui/main/SetupWindow.h"
 #include "ui/main/SplashWindow.h"
 
-ProgramState::ProgramState(AppContext& context) : context(context), model(context.prompts) {}
+ProgramState::ProgramState(AppContext& appContext)
+    : context(appContext), model(appContext.prompts) {}
 
 ProgramState::~ProgramState() {
     QList<QObject*> windows = context.windows.openWindows();
