@@ -54,8 +54,9 @@ ColourSelWindow::ColourSelWindow(AppContext& context, ColourPick& pick)
     pctSwash = m_swatch.pctSwash;
 
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(
-        Pictures::lettering(QStringLiteral("Colour Selection"), QSize(233, 35), Pictures::Orange));
+    const QString heading = QStringLiteral("Colour Selection");
+    Picture1->setPixmap(Pictures::lettering(heading, QSize(233, 35), Pictures::Orange));
+    Picture1->setAccessibleName(heading);
     Picture1->setGeometry(12, 8, 233, 35);
 
     leaveTextToDesktop(this);

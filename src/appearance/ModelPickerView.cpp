@@ -52,6 +52,8 @@ void ModelPickerView::showPicture(int picture) {
 
 void ModelPickerView::show() {
     pctModels->setPixmap(imglModels.value(m_picker.picture()));
+    // A screen reader names the model on show (or reads the picture's words).
+    pctModels->setAccessibleName(ModelPictures::name(m_picker.picture()));
     pctModels->setProperty("Tag", m_picker.tag());
     const QSignalBlocker blocker(scrlModels);
     scrlModels->setValue(m_picker.position());

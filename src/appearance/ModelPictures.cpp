@@ -552,12 +552,18 @@ QImage words(const QString& text) {
 }  // namespace
 
 QImage picture(int number) {
-    if (number == ModelPicker::DesignPicture)
-        return words(QStringLiteral("Bot Collection File Not Loaded Or New Bot Not Specified"));
-    if (number == ModelPicker::NotSupported)
-        return words(QStringLiteral("Model Not Supported in this Version"));
+    if (number == ModelPicker::DesignPicture || number == ModelPicker::NotSupported)
+        return words(name(number));
     if (number >= 1 && number < ModelPicker::NotSupported) return preview(number);
     return {};
+}
+
+QString name(int number) {
+    if (number == ModelPicker::DesignPicture)
+        return QStringLiteral("Bot Collection File Not Loaded Or New Bot Not Specified");
+    if (number == ModelPicker::NotSupported)
+        return QStringLiteral("Model Not Supported in this Version");
+    return ModelPicker::keyOf(number);
 }
 
 }  // namespace ModelPictures

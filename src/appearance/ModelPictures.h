@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 // The model picker's pictures, drawn by code: twelve previews of player figures (164 x 200),
 // "Model Not Supported in this Version" and the picture box's design picture (157 x 209).
@@ -15,5 +16,7 @@ constexpr int TextHeight = 209;
 // New Bot Not Specified", 1 to 12 the previews in ModelPicker::keys() order, 13 "Model Not
 // Supported in this Version". Any other number gives a null image.
 QImage picture(int number);
+// What picture `number` shows, in words: the model's name, or the text of a text picture.
+QString name(int number);
 
 }  // namespace ModelPictures

@@ -137,7 +137,7 @@ QPixmap splashTitle() {
     return pixmap;
 }
 
-QPixmap aboutTitle() { return lettering(QStringLiteral("The Talvik Launcher"), {302, 29}, Orange); }
+QPixmap aboutTitle() { return lettering(AboutTitleWords, {302, 29}, Orange); }
 
 QPixmap toolbarIcon(const QString& key) {
     QPixmap pixmap(20, 20);

@@ -23,7 +23,8 @@ QPixmap heading(const QString& text);
 // The splash pictures: the modification's emblem, and the launcher's name with its version.
 QPixmap logo();
 QPixmap splashTitle();
-// The About box's title, "The Talvik Launcher" in orange (302 x 29).
+// The About box's title, its words in orange (302 x 29).
+inline const QString AboutTitleWords = QStringLiteral("The Talvik Launcher");
 QPixmap aboutTitle();
 // The toolbar pictures, keyed "New", "Open" and "Save".
 QPixmap toolbarIcon(const QString& key);

@@ -23,8 +23,8 @@
 #include "botlab/BotCollectionFile.h"
 #include "botlab/BotTable.h"
 #include "core/AppContext.h"
-#include "widgets/WindowLayout.h"
 #include "widgets/OneLineInput.h"
+#include "widgets/WindowLayout.h"
 
 using WindowLayout::fitCaption;
 using WindowLayout::layoutFont;
@@ -87,8 +87,9 @@ void CustomLabWindow::buildControls(QWidget* client) {
 
     Picture1 = new QLabel(client);
     place(Picture1, "Picture1", twips(120, 120, 4545, 570));
-    Picture1->setPixmap(
-        Pictures::lettering(QStringLiteral("Bot Construction Lab"), QSize(303, 38)));
+    const QString heading = QStringLiteral("Bot Construction Lab");
+    Picture1->setPixmap(Pictures::lettering(heading, QSize(303, 38)));
+    Picture1->setAccessibleName(heading);
 
     // The picture follows the thumb when it is released, not while it is dragged.
     models =
@@ -105,6 +106,9 @@ void CustomLabWindow::buildControls(QWidget* client) {
     shpBotCol = square("shpBotCol", twips(1560, 5160, 615, 615));
     cmdBottomColourChange = button("cmdBottomColourChange", QStringLiteral("Change..."),
                                    QRect(px(360), px(5400), 65, 23));
+    // The two "Change..." buttons say which colour they change.
+    cmdTopColourChange->setAccessibleDescription(Label3->text());
+    cmdBottomColourChange->setAccessibleDescription(Label4->text());
 
     // The captions must end before the squares that stand right of them.
     for (QLabel* caption : {Label3, Label4}) {
@@ -125,6 +129,8 @@ void CustomLabWindow::buildControls(QWidget* client) {
 
     Label2 = label("Label2", QStringLiteral("Bot List:"), 5520, 720);
     cmboBotList = new QComboBox(client);
+    // Named by its caption rather than by the entry it shows, before it holds any.
+    cmboBotList->setAccessibleName(Label2->text());
     place(cmboBotList, "cmboBotList", twips(5520, 960, 2295, 315));
     buildListField();
     Label2->setBuddy(cmboBotList);

@@ -15,9 +15,9 @@
 #include <tuple>
 
 #include "assets/Pictures.h"
+#include "widgets/OneLineInput.h"
 #include "widgets/OneRowDelegate.h"
 #include "widgets/WindowLayout.h"
-#include "widgets/OneLineInput.h"
 
 using namespace WindowLayout;
 
@@ -94,6 +94,11 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
     for (QPushButton* button : {cmdAddStringKill, cmdRemoveChatStringKill, cmdAddChatStringDeath,
                                 cmdRemoveChatStringDeath})
         fitCaption(button);
+    // The two buttons of each caption say which column they work on.
+    for (QPushButton* button : {cmdAddStringKill, cmdRemoveChatStringKill})
+        button->setAccessibleDescription(KillHeading);
+    for (QPushButton* button : {cmdAddChatStringDeath, cmdRemoveChatStringDeath})
+        button->setAccessibleDescription(DeathHeading);
 
     txtChatStringKill = placed<QLineEdit>(area, "txtChatStringKill", twips(360, 4800, 3375, 285));
     txtChatStringDeath =
@@ -107,6 +112,7 @@ BotSpeechWindow::BotSpeechWindow(AppContext& context, QWidget* mainWindow)
         list->setItemDelegate(new OneRowDelegate(list));
         list->setAccessibleName(heading);
         box->setAccessibleName(heading);
+        box->setAccessibleDescription(QStringLiteral("The chat line to add"));
         keepOneLine(box);
     }
     // Every change of a box reaches the lab, also one made through the accessibility

@@ -2,9 +2,28 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStyledItemDelegate>
+
+namespace {
+constexpr int DepthRole = Qt::UserRole + 1;
+
+// Shows each entry indented by two blanks a level. The blanks are only painted: an entry's
+// text is the folder's name, which the list's keyboard search and screen readers go by.
+class IndentDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.prepend(QString(index.data(DepthRole).toInt() * 2, QLatin1Char(' ')));
+    }
+};
+}  // namespace
 
 DirListBox::DirListBox(const DriveTable& drives, QWidget* parent)
     : QListWidget(parent), m_drives(drives) {
+    setItemDelegate(new IndentDelegate(this));
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
 }
@@ -42,15 +61,17 @@ void DirListBox::fill() {
         const QString name = depth == 0
                                  ? (drive.isNull() ? p : QString(drive) + QStringLiteral(":\\"))
                                  : QFileInfo(p).fileName();
-        auto* entry = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, this);
+        auto* entry = new QListWidgetItem(name, this);
         entry->setData(Qt::UserRole, p);
+        entry->setData(DepthRole, depth);
         ++depth;
     }
     setCurrentRow(count() - 1);
     const QStringList subfolders =
         QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& sub : subfolders) {
-        auto* entry = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, this);
+        auto* entry = new QListWidgetItem(sub, this);
         entry->setData(Qt::UserRole, QDir(m_path).filePath(sub));
+        entry->setData(DepthRole, depth);
     }
 }

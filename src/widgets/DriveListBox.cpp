@@ -5,6 +5,9 @@
 
 DriveListBox::DriveListBox(const DriveTable& drives, QWidget* parent)
     : QComboBox(parent), m_drives(drives) {
+    // Named by what it chooses, not by its value; named first, because a screen reader may ask
+    // for the list as soon as it holds a drive.
+    setAccessibleName(QStringLiteral("Drive"));
     // The letter with the name of the folder it stands for, as a volume label would read.
     for (const DriveTable::Drive& d : drives.drives()) {
         const QString label = QFileInfo(d.root).fileName();

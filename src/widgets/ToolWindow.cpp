@@ -1,9 +1,12 @@
 #include "widgets/ToolWindow.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPalette>
 #include <QShowEvent>
@@ -13,11 +16,61 @@
 #include "core/AppContext.h"
 
 namespace {
+// A combo box that a screen reader knows by its accessible name, as it knows every other
+// control. On Linux Qt gives a combo box its value as its name, so the drive list would be
+// read as "c: [drive_c]" and the bot list by the bot it shows.
+class NamedComboBox : public QAccessibleWidget {
+public:
+    explicit NamedComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Value) return QAccessibleWidget::text(t);
+        return combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
+    }
+    // The drop-down list, and the text field of an editable box.
+    int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        QWidget* widget = index == 0   ? static_cast<QWidget*>(combo()->view())
+                          : index == 1 ? combo()->lineEdit()
+                                       : nullptr;
+        return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; child && i < childCount(); ++i)
+            if (this->child(i) == child) return i;
+        return -1;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view()->isVisible();
+        s.editable = combo()->isEditable();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction()) return QAccessibleWidget::doAction(action);
+        if (combo()->view()->isVisible())
+            combo()->hidePopup();
+        else
+            combo()->showPopup();
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(object()); }
+};
+
 // A plain QWidget reads as an anonymous panel to screen readers; the launcher's windows are
 // windows, named by their caption (or accessible name), so that opening one is announced.
-QAccessibleInterface* windowInterface(const QString&, QObject* object) {
-    auto* window = qobject_cast<ToolWindow*>(object);
-    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+// A combo box given a name is known by it.
+QAccessibleInterface* launcherInterface(const QString&, QObject* object) {
+    if (auto* window = qobject_cast<ToolWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* combo = qobject_cast<QComboBox*>(object); combo && !combo->accessibleName().isEmpty())
+        return new NamedComboBox(combo);
+    return nullptr;
 }
 }  // namespace
 
@@ -25,7 +78,7 @@ ToolWindow::ToolWindow(AppContext& context, QWidget* mainWindow, const QString& 
                        const QString& caption)
     : QWidget(nullptr), m_context(context), m_mainWindow(mainWindow) {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(windowInterface);
+        QAccessible::installFactory(launcherInterface);
         return true;
     }();
     Q_UNUSED(factoryInstalled);

@@ -1,4 +1,7 @@
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -7,14 +10,14 @@
 #include <memory>
 
 #include "core/SettingsKeys.h"
-#include "widgets/DirListBox.h"
-#include "widgets/DriveListBox.h"
 #include "support/TestFiles.h"
 #include "ui/UiTestSupport.h"
 #include "ui/main/Main.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ProgramState.h"
 #include "ui/main/SetupWindow.h"
+#include "widgets/DirListBox.h"
+#include "widgets/DriveListBox.h"
 
 using namespace UiTest;
 
@@ -74,6 +77,7 @@ private slots:
     void firstRun();
     void closingEarlyStoresNothing();
     void locateStoresAgainWithoutFoldersOrSplash();
+    void keyboardAloneFindsGameAndMod();
     void captionsFitAnyDesktopFont_data();
     void captionsFitAnyDesktopFont();
 };
@@ -324,6 +328,68 @@ void TestSetup::locateStoresAgainWithoutFoldersOrSplash() {
     QVERIFY(!visibleWindow(QStringLiteral("frmSplash")));
     QCOMPARE(f.state->mainForm, main);
     QVERIFY(main->isVisible() && main->isEnabled());
+}
+
+// Typing a folder's first letters selects it and Enter opens it; the keyboard stays in the
+// list from the drive's root down to the modification.
+void TestSetup::keyboardAloneFindsGameAndMod() {
+    SetupFixture f;
+    f.drive("apps");
+    f.drive("gamma");
+    f.file("games/hl/hl.exe");
+    f.file("games/hl/talvik/Talvik.cfg");
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(f.setup));
+    DirListBox* list = f.setup->dirDirectory;
+    list->setFocus(Qt::TabFocusReason);
+    const QString root = QDir::cleanPath(f.tc.dir.filePath("drive_c"));
+    const auto typeAndOpen = [&](const char* letters, const QString& folder) {
+        // Letters typed after a pause start a new search.
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(letters));
+        QCOMPARE(list->pathOf(list->currentRow()), folder);
+        QVERIFY(list->currentItem()->isSelected());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+
+    typeAndOpen("gamm", root + "/gamma");
+    typeAndOpen("c", root);
+    typeAndOpen("ga", root + "/games");
+    // The entries still show their level, two blanks a level; what a screen reader reads is
+    // the folder's name alone.
+    QCoreApplication::processEvents();  // the list lays its entries out late
+    const QImage shown = list->viewport()->grab().toImage();
+    const auto textStart = [&](int row) {
+        const QRect r = list->visualItemRect(list->item(row));
+        const QRgb background = shown.pixel(r.right() - 1, r.center().y());
+        for (int x = r.left(); x < r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                if (shown.pixel(x, y) != background) return x;
+        return -1;
+    };
+    const int blank = list->fontMetrics().horizontalAdvance(QStringLiteral("  "));
+    QCOMPARE(list->count(), 3);  // c:\, games, hl
+    QVERIFY(textStart(0) >= 0);
+    QVERIFY(qAbs(textStart(2) - textStart(0) - 2 * blank) <= 2);
+    QAccessibleTableInterface* cells =
+        QAccessible::queryAccessibleInterface(list)->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("hl"));
+
+    typeAndOpen("h", root + "/games/hl");
+    QCOMPARE(f.state->gameDir, root + "/games/hl");
+    QCOMPARE(f.setup->lblInfo1->text(), SetupWindow::LocateMod);
+    QCOMPARE(QApplication::focusWidget(), list);
+
+    typeAndOpen("t", root + "/games/hl/talvik");
+    QCOMPARE(f.setup->lblInfo1->text(), SetupWindow::AllDone);
+    // What the settings file holds, read afresh.
+    SettingsStore stored = SettingsStore::atFile(f.tc.dir.filePath(QStringLiteral("settings.ini")));
+    QCOMPARE(stored.read(SettingsKeys::FileLocs, SettingsKeys::HalfLifeLocation),
+             root + "/games/hl");
+    QCOMPARE(stored.read(SettingsKeys::FileLocs, SettingsKeys::TalvikLocation),
+             root + "/games/hl/talvik");
+    QCOMPARE(stored.read(SettingsKeys::Misc, SettingsKeys::SetupDone), QStringLiteral("1"));
 }
 
 void TestSetup::captionsFitAnyDesktopFont_data() {

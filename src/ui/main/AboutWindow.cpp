@@ -25,6 +25,7 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* mainWindow)
     Picture2 = new QLabel(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setPixmap(Pictures::aboutTitle());
+    Picture2->setAccessibleName(Pictures::AboutTitleWords);
     Picture2->setGeometry(24, 32, 302, 29);
 
     lblVersion = new QLabel(this);

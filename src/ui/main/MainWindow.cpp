@@ -1,5 +1,7 @@
 #include "ui/main/MainWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,16 +23,16 @@
 #include "core/AppContext.h"
 #include "core/NumberText.h"
 #include "core/SettingsKeys.h"
-#include "widgets/ToolWindow.h"
-#include "widgets/WindowLayout.h"
 #include "mapcentre/MapCentreWindow.h"
 #include "platform/DocumentOpen.h"
-#include "widgets/OneLineInput.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 #include "ui/main/AboutWindow.h"
 #include "ui/main/ProgramState.h"
+#include "widgets/OneLineInput.h"
+#include "widgets/ToolWindow.h"
+#include "widgets/WindowLayout.h"
 
 const QString MainWindow::QuitTitle = QStringLiteral("Exit Talvik Launcher");
 const QString MainWindow::QuitPrompt =
@@ -46,6 +48,18 @@ constexpr int PageWidth = px(5655), PageHeight = px(3135);
 constexpr int ButtonTop = px(2520), ButtonWidth = px(1335), ButtonHeight = px(495);
 constexpr int PrevLeft = px(2760), NextLeft = px(4200);
 
+// A wizard page is a property page to a screen reader, named by its heading: the page that
+// comes up is announced with the control that takes the focus on it.
+class WizardPage : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+QAccessibleInterface* pageInterface(const QString&, QObject* object) {
+    auto* page = dynamic_cast<WizardPage*>(object);
+    return page ? new QAccessibleWidget(page, QAccessible::PropertyPage) : nullptr;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(ProgramState& state)
@@ -53,6 +67,11 @@ MainWindow::MainWindow(ProgramState& state)
       m_context(state.context),
       m_commands(state.context, state.model),
       m_launch(state.context, state.model) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pageInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(Pictures::appIcon());
 
@@ -105,10 +124,12 @@ void MainWindow::makeControl(const ControlDef& def) {
             break;
         }
         case ControlKind::Option: {
+            // The options of a page are one group, announced as radio buttons and moved with
+            // the arrow keys. The model keeps them exclusive; an option is only ever chosen, so
+            // the one that the group unchecks has nothing to tell it.
             auto* option = new QRadioButton(def.caption, page);
-            // The model keeps the options of a page exclusive; an option is only ever chosen.
-            option->setAutoExclusive(false);
-            connect(option, &QRadioButton::toggled, this, [this, id, &model] {
+            connect(option, &QRadioButton::toggled, this, [this, id, &model](bool checked) {
+                if (!checked) return;
                 model.setChecked(id, true);
                 refresh(id);
             });
@@ -175,8 +196,9 @@ void MainWindow::buildPages(QWidget* client) {
 
     for (int i = 0; i < pageDefs.size(); ++i) {
         const PageDef& def = pageDefs[i];
-        auto* page = new QWidget(client);
+        auto* page = new WizardPage(client);
         page->setObjectName(def.frame);
+        page->setAccessibleName(def.words);
         page->setGeometry(PageLeft, PageTop - ToolbarHeight, PageWidth, PageHeight);
         page->setFont(pageFont);
         QPalette palette = page->palette();
@@ -190,26 +212,10 @@ void MainWindow::buildPages(QWidget* client) {
         auto* heading = new QLabel(page);
         heading->setObjectName(def.heading);
         heading->setPixmap(Pictures::heading(def.words));
+        heading->setAccessibleName(def.words);
         heading->move(4, 2);
         heading->adjustSize();
 
-        // The frame's own digit names its buttons.
-        const QChar digit = def.frame.at(3);
-        if (i > 0) {
-            auto* prev = new QPushButton(QStringLiteral("Previous..."), page);
-            prev->setObjectName(QStringLiteral("cmdPrev") + digit);
-            prev->setGeometry(PrevLeft, ButtonTop, ButtonWidth, ButtonHeight);
-            connect(prev, &QPushButton::clicked, this, [this, i] { showPage(i - 1); });
-        }
-        if (i + 1 < pageDefs.size()) {
-            auto* next = new QPushButton(QStringLiteral("Next..."), page);
-            next->setObjectName(QStringLiteral("cmdNext") + digit);
-            next->setGeometry(NextLeft, ButtonTop, ButtonWidth, ButtonHeight);
-            connect(next, &QPushButton::clicked, this, [this, i] {
-                showPage(i + 1);
-                if (i == 2) cmdLaunchString->show();
-            });
-        }
         m_pages << page;
     }
     int pageIndex = 0;
@@ -225,11 +231,39 @@ void MainWindow::buildPages(QWidget* client) {
 #undef TALVIK_CONTROL_BIND
     connect(&m_state.model, &ConfigModel::controlChanged, this, &MainWindow::refresh);
 
+    // Made after the pages' controls, so that Tab goes through a page's controls first and
+    // then to its buttons.
+    for (int i = 0; i < pageDefs.size(); ++i) {
+        // The frame's own digit names its buttons.
+        const QChar digit = pageDefs[i].frame.at(3);
+        if (i > 0) {
+            auto* prev = new QPushButton(QStringLiteral("Previous..."), m_pages[i]);
+            prev->setObjectName(QStringLiteral("cmdPrev") + digit);
+            prev->setGeometry(PrevLeft, ButtonTop, ButtonWidth, ButtonHeight);
+            connect(prev, &QPushButton::clicked, this, [this, i] { showPage(i - 1); });
+        }
+        if (i + 1 < pageDefs.size()) {
+            auto* next = new QPushButton(QStringLiteral("Next..."), m_pages[i]);
+            next->setObjectName(QStringLiteral("cmdNext") + digit);
+            next->setGeometry(NextLeft, ButtonTop, ButtonWidth, ButtonHeight);
+            connect(next, &QPushButton::clicked, this, [this, i] {
+                showPage(i + 1);
+                if (i == 2) cmdLaunchString->show();
+            });
+        }
+    }
+
     lblNumBots->setBuddy(txtNumBots);
     m_labels.insert(txtNumBots, lblNumBots);
-    // The limit boxes have no label of their own: their check box names them.
+    // The limit boxes have no label of their own: their check box names them, and what they
+    // hold tells the box from the check box.
     txtFragLimit->setAccessibleName(chkFragLimit->text());
+    txtFragLimit->setAccessibleDescription(QStringLiteral("The number of kills"));
     txtTimeLimit->setAccessibleName(chkTimeLimit->text());
+    txtTimeLimit->setAccessibleDescription(QStringLiteral("The number of minutes"));
+    // The two "Select File..." buttons say which file they choose.
+    cmdSelectBotCFG->setAccessibleDescription(QStringLiteral("The external bot CFG file"));
+    cmdSelectBotChat->setAccessibleDescription(QStringLiteral("The external chat file"));
 
     auto pageText = [](QWidget* page, const char* name, const char* text, QRect where) {
         auto* label = new QLabel(QString::fromUtf8(text), page);
@@ -334,9 +368,22 @@ void MainWindow::buildPages(QWidget* client) {
 }
 
 void MainWindow::showPage(int index) {
+    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* shown = currentPage();
+    const bool keyboardOnPage = focus && shown && shown->isAncestorOf(focus);
     for (QWidget* page : m_pages) page->hide();
-    m_pages[index]->move(PageLeft, PageTop - ToolbarHeight);
-    m_pages[index]->show();
+    QWidget* page = m_pages[index];
+    page->move(PageLeft, PageTop - ToolbarHeight);
+    page->show();
+    // The keyboard goes along to the new page, to its first control, rather than nowhere.
+    if (!keyboardOnPage) return;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void MainWindow::buildMenus() {

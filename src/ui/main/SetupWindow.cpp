@@ -7,13 +7,13 @@
 
 #include "core/AppContext.h"
 #include "core/SettingsKeys.h"
-#include "widgets/WindowLayout.h"
-#include "widgets/DirListBox.h"
-#include "widgets/DriveListBox.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 #include "ui/main/ProgramState.h"
 #include "ui/main/SetupSteps.h"
+#include "widgets/DirListBox.h"
+#include "widgets/DriveListBox.h"
+#include "widgets/WindowLayout.h"
 
 const QString SetupWindow::Caption = QStringLiteral("Welcome to the Launcher");
 const QString SetupWindow::DriveTitle = QStringLiteral("Where's Talvik?");
@@ -59,6 +59,7 @@ SetupWindow::SetupWindow(ProgramState& state)
 
     dirDirectory = new DirListBox(m_context.drives, this);
     dirDirectory->setObjectName(QStringLiteral("dirDirectory"));
+    dirDirectory->setAccessibleName(QStringLiteral("Folder"));
     QRect directory = DirectoryPlace;
     const int gap = DirectoryPlace.top() - (DrivePlace.top() + DrivePlace.height());
     directory.setTop(std::max(directory.top(), drive.top() + drive.height() + gap));
@@ -153,10 +154,10 @@ void SetupWindow::directoryChanged() {
     const QString path = dirDirectory->path();
     if (m_state.gameDir.isEmpty()) {
         if (!SetupSteps::holdsFile(path, SetupSteps::GameFile)) return;
-        dirDirectory->setEnabled(false);
+        // The list stays enabled: the player walks on in it to the modification, and a
+        // disabled list would hand the keyboard to the drive list.
         m_state.gameDir = path;
         showInfo(LocateMod);
-        dirDirectory->setEnabled(true);
         return;
     }
     if (!SetupSteps::holdsFile(path, SetupSteps::ModFile)) return;
