@@ -343,6 +343,10 @@ void TestSetup::keyboardAloneFindsGameAndMod() {
     DirListBox* list = f.setup->dirDirectory;
     list->setFocus(Qt::TabFocusReason);
     const QString root = QDir::cleanPath(f.tc.dir.filePath("drive_c"));
+    // A short pause between searches keeps the test quick.
+    const int interval = QApplication::keyboardInputInterval();
+    const auto restore = qScopeGuard([&] { QApplication::setKeyboardInputInterval(interval); });
+    QApplication::setKeyboardInputInterval(150);
     const auto typeAndOpen = [&](const char* letters, const QString& folder) {
         // Letters typed after a pause start a new search.
         QTest::qWait(QApplication::keyboardInputInterval() + 50);
