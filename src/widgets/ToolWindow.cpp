@@ -11,6 +11,8 @@
 
 #include "assets/Pictures.h"
 #include "core/AppContext.h"
+#include "widgets/FocusMark.h"
+#include "widgets/LauncherPalette.h"
 
 namespace {
 // A plain QWidget reads as an anonymous panel to screen readers; the launcher's windows are
@@ -34,20 +36,23 @@ ToolWindow::ToolWindow(AppContext& context, QWidget* mainWindow, const QString& 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(Pictures::appIcon());
     applyLauncherLook(this);
+    FocusMark::follow(this);
     context.windows.opened(this, [this] { close(); });
 }
 
 void ToolWindow::applyLauncherLook(QWidget* window) {
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, lightText());
+    LauncherPalette::setTextColour(palette, lightText());
     window->setPalette(palette);
     window->setAutoFillBackground(true);
 }
 
 QColor ToolWindow::lightText() { return {240, 240, 240}; }
 
-QColor ToolWindow::buttonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor ToolWindow::buttonFace() {
+    return LauncherPalette::buttonFaceText(Qt::black, QApplication::palette());
+}
 
 void ToolWindow::leaveTextToDesktop(QWidget* window) {
     QPalette palette;  // sets nothing but the background below: the rest follows the desktop
@@ -58,7 +63,7 @@ void ToolWindow::leaveTextToDesktop(QWidget* window) {
 void ToolWindow::setTextColour(const QList<QWidget*>& controls, const QColor& colour) {
     for (QWidget* control : controls) {
         QPalette palette = control->palette();
-        palette.setColor(QPalette::WindowText, colour);
+        LauncherPalette::setTextColour(palette, colour);
         control->setPalette(palette);
     }
 }

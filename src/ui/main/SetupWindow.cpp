@@ -7,13 +7,14 @@
 
 #include "core/AppContext.h"
 #include "core/SettingsKeys.h"
-#include "widgets/WindowLayout.h"
-#include "widgets/DirListBox.h"
-#include "widgets/DriveListBox.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 #include "ui/main/ProgramState.h"
 #include "ui/main/SetupSteps.h"
+#include "widgets/DirListBox.h"
+#include "widgets/DriveListBox.h"
+#include "widgets/LauncherPalette.h"
+#include "widgets/WindowLayout.h"
 
 const QString SetupWindow::Caption = QStringLiteral("Welcome to the Launcher");
 const QString SetupWindow::DriveTitle = QStringLiteral("Where's Talvik?");
@@ -78,8 +79,10 @@ SetupWindow::SetupWindow(ProgramState& state)
     lblInfo1->setWordWrap(true);
     lblInfo1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInfo1->setAttribute(Qt::WA_TranslucentBackground);
+    // Black on the orange box; disabled, dimmer towards the orange.
     QPalette text = lblInfo1->palette();
-    text.setColor(QPalette::WindowText, Qt::black);
+    text.setColor(QPalette::Window, orange.color(QPalette::Window));
+    LauncherPalette::setTextColour(text, Qt::black);
     lblInfo1->setPalette(text);
     showInfo(LocateGame);
     lblInfo1->hide();
