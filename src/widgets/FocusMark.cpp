@@ -2,20 +2,19 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QPainter>
-#include <QWidget>
 
 #include "widgets/LauncherPalette.h"
 
 namespace {
 // The band alone is painted: the control inside it and what lies around stay as they are.
-class Frame : public QWidget {
+// A QFocusFrame takes no mouse and no focus, and screen readers leave it out of the window's
+// controls; it is placed here, not by the style.
+class Frame : public QFocusFrame {
 public:
-    explicit Frame(QWidget* parent) : QWidget(parent) {
+    explicit Frame(QWidget* parent) : QFocusFrame(parent) {
         setObjectName(QStringLiteral("focusMark"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoChildEventsForParent);
-        setFocusPolicy(Qt::NoFocus);
     }
 
 protected:

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -190,6 +191,12 @@ void checkFocusMarks(QWidget* window, int& checked) {
             }
         // Most of the band stands on the black window, so the check above says something.
         QVERIFY2(onBlack * 2 >= band, qPrintable(name));
+        // The frame is no control of the window for a screen reader.
+        auto* frame = window->findChild<QWidget*>(QStringLiteral("focusMark"));
+        QVERIFY(frame && frame->isVisible());
+        QAccessibleInterface* holder = QAccessible::queryAccessibleInterface(frame->parentWidget());
+        for (int i = 0; i < holder->childCount(); ++i)
+            QVERIFY2(holder->child(i)->object() != frame, qPrintable(name));
         ++checked;
     }
 }
