@@ -14,6 +14,8 @@
 
 #include "assets/Pictures.h"
 #include "core/AppContext.h"
+#include "widgets/FocusMark.h"
+#include "widgets/LauncherPalette.h"
 
 namespace {
 // A combo box that a screen reader knows by its accessible name, as it knows every other
@@ -87,20 +89,23 @@ ToolWindow::ToolWindow(AppContext& context, QWidget* mainWindow, const QString& 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(Pictures::appIcon());
     applyLauncherLook(this);
+    FocusMark::follow(this);
     context.windows.opened(this, [this] { close(); });
 }
 
 void ToolWindow::applyLauncherLook(QWidget* window) {
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, lightText());
+    LauncherPalette::setTextColour(palette, lightText());
     window->setPalette(palette);
     window->setAutoFillBackground(true);
 }
 
 QColor ToolWindow::lightText() { return {240, 240, 240}; }
 
-QColor ToolWindow::buttonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor ToolWindow::buttonFace() {
+    return LauncherPalette::buttonFaceText(Qt::black, QApplication::palette());
+}
 
 void ToolWindow::leaveTextToDesktop(QWidget* window) {
     QPalette palette;  // sets nothing but the background below: the rest follows the desktop
@@ -111,7 +116,7 @@ void ToolWindow::leaveTextToDesktop(QWidget* window) {
 void ToolWindow::setTextColour(const QList<QWidget*>& controls, const QColor& colour) {
     for (QWidget* control : controls) {
         QPalette palette = control->palette();
-        palette.setColor(QPalette::WindowText, colour);
+        LauncherPalette::setTextColour(palette, colour);
         control->setPalette(palette);
     }
 }

@@ -19,14 +19,15 @@ public:
 
     // Black background and light text, the look of every launcher window.
     static void applyLauncherLook(QWidget* window);
-    // The launcher's light text, and the desktop's button-face colour in which some captions
-    // stand on the black background.
+    // The launcher's light text, and the button-face colour in which some captions stand on the
+    // black background: the desktop's, unless it is too dark to read there.
     static QColor lightText();
     static QColor buttonFace();
     // Keeps only the black background of the launcher's look on `window`: the controls whose
     // text colour is not given by setTextColour (scroll-bar arrows, drop-down buttons) draw in
     // the desktop's colours.
     static void leaveTextToDesktop(QWidget* window);
+    // Disabled, the controls' text is dimmer.
     static void setTextColour(const QList<QWidget*>& controls, const QColor& colour);
     // A menu bar in the desktop's colours (on the black window its captions would not be
     // seen), objectName "menuBar".

@@ -30,6 +30,8 @@
 #include "platform/SettingsStore.h"
 #include "ui/main/AboutWindow.h"
 #include "ui/main/ProgramState.h"
+#include "widgets/FocusMark.h"
+#include "widgets/LauncherPalette.h"
 #include "widgets/OneLineInput.h"
 #include "widgets/ToolWindow.h"
 #include "widgets/WindowLayout.h"
@@ -74,6 +76,7 @@ MainWindow::MainWindow(ProgramState& state)
     Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(Pictures::appIcon());
+    FocusMark::follow(this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -192,7 +195,7 @@ void MainWindow::buildPages(QWidget* client) {
     const QList<PageDef>& pageDefs = Catalogue::pages();
     QFont pageFont = font();
     pageFont.setPixelSize(11);
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    const QColor buttonFace = ToolWindow::buttonFace();
 
     for (int i = 0; i < pageDefs.size(); ++i) {
         const PageDef& def = pageDefs[i];
@@ -203,8 +206,7 @@ void MainWindow::buildPages(QWidget* client) {
         page->setFont(pageFont);
         QPalette palette = page->palette();
         palette.setColor(QPalette::Window, Qt::black);
-        palette.setColor(QPalette::WindowText, buttonFace);
-        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 110, 110));
+        LauncherPalette::setTextColour(palette, buttonFace);
         page->setPalette(palette);
         page->setAutoFillBackground(true);
         page->hide();

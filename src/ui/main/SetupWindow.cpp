@@ -13,6 +13,7 @@
 #include "ui/main/SetupSteps.h"
 #include "widgets/DirListBox.h"
 #include "widgets/DriveListBox.h"
+#include "widgets/LauncherPalette.h"
 #include "widgets/WindowLayout.h"
 
 const QString SetupWindow::Caption = QStringLiteral("Welcome to the Launcher");
@@ -79,8 +80,10 @@ SetupWindow::SetupWindow(ProgramState& state)
     lblInfo1->setWordWrap(true);
     lblInfo1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInfo1->setAttribute(Qt::WA_TranslucentBackground);
+    // Black on the orange box; disabled, dimmer towards the orange.
     QPalette text = lblInfo1->palette();
-    text.setColor(QPalette::WindowText, Qt::black);
+    text.setColor(QPalette::Window, orange.color(QPalette::Window));
+    LauncherPalette::setTextColour(text, Qt::black);
     lblInfo1->setPalette(text);
     showInfo(LocateGame);
     lblInfo1->hide();
