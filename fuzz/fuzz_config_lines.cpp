@@ -11,7 +11,7 @@ namespace {
 
 QString savedText(const ConfigModel& model, const AppContext& context) {
     QString text, unused, modDir;
-    readControls(QStringLiteral("Save"), model, context, text, unused, modDir);
+    readControls(CallingSub::Save, model, context, text, unused, modDir);
     return text;
 }
 
