@@ -125,6 +125,17 @@ private slots:
             "botcfgfile", "botcfgfile");
         row("name with quotes, launch", CallingSub::Launch, {"txtPlayName=The \"One\""}, "name",
             "name The \"One\"");
+        // A launch line is one console command; a saved file keeps the player's value.
+        row("name with a semicolon, save", CallingSub::Save, {"txtPlayName=Bob;quit"}, "name",
+            "name  \"Bob;quit\"");
+        row("name with a semicolon, launch", CallingSub::Launch, {"txtPlayName=Bob;quit"}, "name",
+            "name Bobquit");
+        row("weapon with CR LF, launch", CallingSub::Launch, {"txtGlock=lead\r\n;disconnect"},
+            "bweap_glock", "bweap_glock leaddisconnect");
+        row("weapon that reads as a number once clean, launch", CallingSub::Launch,
+            {"txtGlock=1;5"}, "bweap_glock", "bweap_glock  15");
+        row("weapon of a semicolon alone, launch", CallingSub::Launch, {"txtGlock=;"},
+            "bweap_glock", "bweap_glock");
     }
     void valueForms() {
         QFETCH(CallingSub, mode);
@@ -209,6 +220,34 @@ private slots:
         QCOMPARE(TestFiles::read(modDir + "/bots.cfg"), bots);
         QCOMPARE(TestFiles::read(modDir + "/mapcycle.txt"), cycle);
         QCOMPARE(lineOf(b.server, "mapcyclefile"), "mapcyclefile mapcycle.txt");
+    }
+
+    // The server turns each entry into a command: a cycle with a break in one is refused,
+    // also when it is its own copy, and the copy keeps its bytes.
+    void aMapCycleEntryWithACommandBreakIsRefused_data() {
+        QTest::addColumn<bool>("ownCopy");
+        QTest::newRow("another file") << false;
+        QTest::newRow("its own copy") << true;
+    }
+    void aMapCycleEntryWithACommandBreakIsRefused() {
+        QFETCH(bool, ownCopy);
+        ConfigFixture f;
+        const QString modDir = f.mkdir("mod");
+        const QByteArray old = "\r\nstalkyard.bsp\r\n\r\n";
+        const QByteArray bad = "\r\ncrossfire.bsp\r\nbounce.bsp;quit";
+        TestFiles::write(modDir + "/mapcycle.txt", ownCopy ? bad : old);
+        f.model.mapCycFile = ownCopy ? modDir + "/mapcycle.txt" : f.path("cycles/bad.txt");
+        if (!ownCopy) TestFiles::write(f.model.mapCycFile, bad);
+        QString dir = modDir;
+        Built b;
+        try {
+            readControls(CallingSub::Launch, f.model, f.context, b.config, b.server, dir);
+            QFAIL("the build went on");
+        } catch (const LauncherError& error) {
+            QCOMPARE(error.number, ErrorNumber::BadFileName);
+        }
+        QCOMPARE(TestFiles::read(modDir + "/mapcycle.txt"), ownCopy ? bad : old);
+        QVERIFY(!b.server.contains("mapcyclefile"));
     }
 
     void aPathWithoutFolderIsOpenedInTheWorkingDirectory() {
