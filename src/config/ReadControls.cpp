@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <functional>
 
 #include "config/Catalogue.h"
 #include "config/ConfigModel.h"
@@ -45,28 +46,13 @@ QString savedValue(const Setting& s, const QString& value, bool save) {
     return value;
 }
 
-// The copy of a chosen external file: its name in the modification folder is the file name
-// part of its path.
-QString copyExternalFile(const QString& chosenPath, const AppContext& context, QString& modDir,
-                         FileBatch* copies) {
-    const QString fileName = Paths::fileNameOf(chosenPath);
-    // The name is written into the line, and no command break may reach it.
-    ConsoleText::refuseBreak(fileName);
-    rereadModDir(context, modDir);
-    const QString source = context.drives.resolve(chosenPath);
-    copyIntoModDir(source, Paths::findCaseBlind(modDir, fileName), copies);
-    return fileName;
-}
-
-}  // namespace
-
-void rereadModDir(const AppContext& context, QString& modDir) {
-    const QString stored = context.modDir(false);
-    if (!stored.isEmpty()) modDir = stored;
-}
-
+// The copy that lands in the modification folder: every line of `source` followed by CR LF,
+// then one more CR LF. A source that is its own target is left as it is. Staged in `copies`
+// when given, otherwise written at once; either way all or nothing. `checkLine` sees each line
+// and may throw to refuse the copy, also of a source that is its own target.
+using LineCheck = std::function<void(const QString& line)>;
 void copyIntoModDir(const QString& source, const QString& target, FileBatch* copies,
-                    const LineCheck& checkLine) {
+                    const LineCheck& checkLine = {}) {
     const QFileInfo from(source), to(target);
     if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) {
         // Its own target stays whole; it must still be a file that can be read.
@@ -90,6 +76,26 @@ void copyIntoModDir(const QString& source, const QString& target, FileBatch* cop
     batch.append(QByteArrayLiteral("\r\n"));
     batch.finish();
     if (!copies) single.commit();
+}
+
+// The copy of a chosen external file: its name in the modification folder is the file name
+// part of its path.
+QString copyExternalFile(const QString& chosenPath, const AppContext& context, QString& modDir,
+                         FileBatch* copies) {
+    const QString fileName = Paths::fileNameOf(chosenPath);
+    // The name is written into the line, and no command break may reach it.
+    ConsoleText::refuseBreak(fileName);
+    rereadModDir(context, modDir);
+    const QString source = context.drives.resolve(chosenPath);
+    copyIntoModDir(source, Paths::findCaseBlind(modDir, fileName), copies);
+    return fileName;
+}
+
+}  // namespace
+
+void rereadModDir(const AppContext& context, QString& modDir) {
+    const QString stored = context.modDir(false);
+    if (!stored.isEmpty()) modDir = stored;
 }
 
 void copyMapCycle(const QString& chosenPath, const AppContext& context, const QString& modDir,

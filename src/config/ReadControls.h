@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 #include "config/Catalogue.h"
 
@@ -34,18 +33,10 @@ void readControls(CallingSub callingSub, const ConfigModel& model, const AppCont
                   QString& configText, QString& serverText, QString& modDir,
                   FileBatch* copies = nullptr);
 
-// The copy that lands in the modification folder: every line of `source` followed by CR LF,
-// then one more CR LF. A source that is its own target is left as it is. Staged in `copies`
-// when given, otherwise written at once; either way all or nothing. `checkLine`, when given,
-// sees every line of the source first and may throw to refuse it, also for a source that is
-// its own target.
-using LineCheck = std::function<void(const QString& line)>;
-void copyIntoModDir(const QString& source, const QString& target, FileBatch* copies = nullptr,
-                    const LineCheck& checkLine = {});
-
-// The chosen map cycle `chosenPath` copied to "mapcycle.txt" of `modDir`. The server turns each
-// entry into a console command, so a cycle whose name or any entry holds a command break is
-// refused (error 52) and nothing is written.
+// The chosen map cycle `chosenPath` copied to "mapcycle.txt" of `modDir` (see readControls for
+// `copies`): every line followed by CR LF, then one more CR LF; a cycle that is its own copy
+// stays as it is. The server turns each entry into a console command, so a cycle whose name or
+// any entry holds a command break is refused (error 52) and nothing is written.
 void copyMapCycle(const QString& chosenPath, const AppContext& context, const QString& modDir,
                   FileBatch* copies = nullptr);
 
