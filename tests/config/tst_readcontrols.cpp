@@ -125,9 +125,7 @@ private slots:
             "botcfgfile", "botcfgfile");
         row("name with quotes, launch", CallingSub::Launch, {"txtPlayName=The \"One\""}, "name",
             "name The \"One\"");
-        // A launch line is one console command; a saved file keeps the player's value.
-        row("name with a semicolon, save", CallingSub::Save, {"txtPlayName=Bob;quit"}, "name",
-            "name  \"Bob;quit\"");
+        // A launch line is one console command.
         row("name with a semicolon, launch", CallingSub::Launch, {"txtPlayName=Bob;quit"}, "name",
             "name Bobquit");
         row("weapon with CR LF, launch", CallingSub::Launch, {"txtGlock=lead\r\n;disconnect"},

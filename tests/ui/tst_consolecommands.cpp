@@ -21,6 +21,7 @@
 namespace {
 
 // The commands that the console makes of one line: it ends one at each ";" and line end.
+// Counted strictly: a ";" ends one here even between double quotes.
 QList<QByteArray> commandsOf(const QByteArray& line) {
     QList<QByteArray> commands{{}};
     for (char c : line) {
@@ -101,10 +102,6 @@ struct LaunchScene {
         state.mainForm = main;
         main->show();
     }
-    ~LaunchScene() {
-        // A started game still writing its record would keep the folder from being removed.
-        TestFiles::waitForFile(record, started ? 5000 : 0);
-    }
 
     // Walks with Next until `page` shows; the Run button appears on the way.
     void walkTo(QWidget* page) const {
@@ -132,7 +129,6 @@ struct LaunchScene {
         walkTo(main->frm7PlayerOpt);
         QTest::mouseClick(main->cmdLaunchString, Qt::LeftButton);
         const QByteArray bytes = TestFiles::waitForFile(record, startExpected ? 5000 : 100);
-        started = !bytes.isEmpty();
         QStringList arguments = QString::fromUtf8(bytes).split('\n', Qt::SkipEmptyParts);
         if (!arguments.isEmpty()) arguments.removeLast();  // the working directory
         return arguments;
@@ -141,7 +137,6 @@ struct LaunchScene {
         return {TestFiles::read(modDir + "/talvik.cfg"), TestFiles::read(modDir + "/autoexec.cfg")};
     }
     QByteArray mod(const QString& name) const { return TestFiles::read(modDir + '/' + name); }
-    bool started = false;
 };
 
 QStringList gameArguments(const QString& map, const QString& maxPlayers) {
