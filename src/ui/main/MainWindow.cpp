@@ -119,8 +119,8 @@ void MainWindow::makeControl(const ControlDef& def) {
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(page);
             // A box whose text a launch line holds as it stands takes no command break either.
-            keepOneLine(edit, ConsoleText::launchesAsText(id) ? ConsoleText::CommandBreaks
-                                                              : QString());
+            keepOneLine(edit,
+                        ConsoleText::launchesAsText(id) ? ConsoleText::CommandBreaks : QString());
             connect(edit, &QLineEdit::textChanged, this,
                     [id, &model](const QString& text) { model.setText(id, text); });
             if (id != Control::txtNumBots && !def.caption.isEmpty()) {
