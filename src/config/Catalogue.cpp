@@ -61,7 +61,6 @@ QList<Setting> buildSettings() {
                        .variable = variable,
                        .save = V::ChosenFile,
                        .launch = V::ChosenFile,
-                       .modes = Modes::SaveAndLaunch,
                        .reading = Reading::ChosenFile,
                        .start = fileName,
                        .folder = folder,
@@ -73,7 +72,6 @@ QList<Setting> buildSettings() {
                        .holder = holder,
                        .save = V::Flag,
                        .launch = V::Flag,
-                       .modes = Modes::SaveAndLaunch,
                        .part = Part::Server,
                        .reading = Reading::Check};
     };
@@ -84,7 +82,6 @@ QList<Setting> buildSettings() {
                        .source = source,
                        .save = V::CheckedNumber,
                        .launch = V::CheckedNumber,
-                       .modes = Modes::SaveAndLaunch,
                        .part = Part::Server,
                        .reading = Reading::Limit};
     };
@@ -95,7 +92,6 @@ QList<Setting> buildSettings() {
                        .variable = variable,
                        .save = save,
                        .written = Written::IfNotEmpty,
-                       .modes = Modes::SaveAndLaunch,
                        .part = Part::Server,
                        .reading = Reading::Variable};
     };
@@ -159,7 +155,6 @@ QList<Setting> buildSettings() {
                 .launch = V::Flag,
                 .written = Written::IfChecked,
                 .condition = C::optDeath,
-                .modes = Modes::SaveAndLaunch,
                 .part = Part::Server,
                 .reading = Reading::Option},
         serverFlag("mp_falldamage", C::chkFallDam),
@@ -172,7 +167,6 @@ QList<Setting> buildSettings() {
                 .page = 7,
                 .holder = C::txtMaxPlayer,
                 .save = V::Number,
-                .modes = Modes::SaveAndLaunch,
                 .part = Part::Server},
         limit("mp_fraglimit", C::chkFragLimit, C::txtFragLimit),
         limit("mp_timelimit", C::chkTimeLimit, C::txtTimeLimit),
@@ -181,7 +175,6 @@ QList<Setting> buildSettings() {
                 .holder = C::txtPlayName,
                 .save = V::Quoted,
                 .written = Written::IfNotEmpty,
-                .modes = Modes::SaveAndLaunch,
                 .part = Part::Server,
                 .reading = Reading::Name},
         player("model", &ConfigModel::playerModel, V::Spaced),
@@ -193,7 +186,6 @@ QList<Setting> buildSettings() {
                 .variable = &ConfigModel::mapCycFile,
                 .launch = V::MapCycle,
                 .written = Written::IfNotEmpty,
-                .modes = Modes::SaveAndLaunch,
                 .part = Part::Server,
                 .reading = Reading::MapCycle,
                 .fileName = "mapcycle.txt"},

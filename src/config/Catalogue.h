@@ -135,8 +135,7 @@ enum class Written {
     IfZero,      // when the numeric value of the condition control's text is 0
 };
 
-// In which of the builder's modes a line is written, and into which text.
-enum class Modes { Every, SaveAndLaunch };
+// Into which text a Launch writes a line.
 enum class Part { Bot, Server };
 
 // What the line reader does with a setting's value.
@@ -164,7 +163,6 @@ struct Setting {
     ValueForm launch = ValueForm::Text;
     Written written = Written::Always;
     Control condition = Control::None;
-    Modes modes = Modes::Every;
     Part part = Part::Bot;
     Reading reading = Reading::Text;
     QString start{};     // the variable's value when the main window loads

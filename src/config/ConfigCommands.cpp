@@ -74,7 +74,7 @@ void ConfigCommands::saveConfig() {
         const QString path = m_context.prompts.saveFileOrCancel(configDialog());
         m_configText = FileType::ConfigHeader + QStringLiteral("\r\n");
         QString unused, modDir;
-        readControls(QStringLiteral("Save"), m_model, m_context, m_configText, unused, modDir);
+        readControls(CallingSub::Save, m_model, m_context, m_configText, unused, modDir);
         // Written whole: a failed write leaves an earlier file of that name as it was.
         TextFile::writeText(path, m_configText + QStringLiteral("\r\n"));
         m_model.setConfigName(Paths::fileNameOf(path));
@@ -130,8 +130,7 @@ void ConfigCommands::chooseMapCycle() {
         if (modDir.isEmpty()) throw LauncherError(ErrorNumber::PathNotFound);
         const QString path = m_context.prompts.openFileOrCancel(
             {MapCycleFilter, m_context.programPath(QStringLiteral("MapCycs")), QString()});
-        copyIntoModDir(m_context.drives.resolve(path),
-                       Paths::findCaseBlind(modDir, QStringLiteral("mapcycle.txt")));
+        copyMapCycle(path, m_context, modDir);
         m_model.mapCycFile = path;
     } catch (const LauncherError& error) {
         m_context.reportError(error);

@@ -1,6 +1,8 @@
 #include "config/ReadControls.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <functional>
 
 #include "config/Catalogue.h"
 #include "config/ConfigModel.h"
@@ -8,13 +10,11 @@
 #include "core/AppContext.h"
 #include "core/NumberText.h"
 #include "platform/FileBatch.h"
+#include "platform/LauncherError.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 namespace {
-
-const QString Save = QStringLiteral("Save");
-const QString Launch = QStringLiteral("Launch");
 
 double numberOf(const QString& text) { return NumberText::numericValue(text); }
 
@@ -46,13 +46,47 @@ QString savedValue(const Setting& s, const QString& value, bool save) {
     return value;
 }
 
+// The copy that lands in the modification folder: every line of `source` followed by CR LF,
+// then one more CR LF. A source that is its own target is left as it is. Staged in `copies`
+// when given, otherwise written at once; either way all or nothing. `checkLine` sees each line
+// and may throw to refuse the copy, also of a source that is its own target.
+using LineCheck = std::function<void(const QString& line)>;
+void copyIntoModDir(const QString& source, const QString& target, FileBatch* copies,
+                    const LineCheck& checkLine = {}) {
+    const QFileInfo from(source), to(target);
+    if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) {
+        // Its own target stays whole; it must still be a file that can be read.
+        TextFile::forEachLine(source, [&](const QString& line) {
+            if (!checkLine) return false;
+            checkLine(line);
+            return true;
+        });
+        return;
+    }
+    FileBatch single;
+    FileBatch& batch = copies ? *copies : single;
+    batch.begin(target);
+    // Line by line: the copy never holds more of the source than one line.
+    TextFile::forEachLine(source, [&](const QString& line) {
+        if (checkLine) checkLine(line);
+        batch.append(TextFile::encode(line));
+        batch.append(QByteArrayLiteral("\r\n"));
+        return true;
+    });
+    batch.append(QByteArrayLiteral("\r\n"));
+    batch.finish();
+    if (!copies) single.commit();
+}
+
 // The copy of a chosen external file: its name in the modification folder is the file name
 // part of its path.
 QString copyExternalFile(const QString& chosenPath, const AppContext& context, QString& modDir,
                          FileBatch* copies) {
+    const QString fileName = Paths::fileNameOf(chosenPath);
+    // The name is written into the line, and no command break may reach it.
+    ConsoleText::refuseBreak(fileName);
     rereadModDir(context, modDir);
     const QString source = context.drives.resolve(chosenPath);
-    const QString fileName = Paths::fileNameOf(chosenPath);
     copyIntoModDir(source, Paths::findCaseBlind(modDir, fileName), copies);
     return fileName;
 }
@@ -64,33 +98,21 @@ void rereadModDir(const AppContext& context, QString& modDir) {
     if (!stored.isEmpty()) modDir = stored;
 }
 
-void copyIntoModDir(const QString& source, const QString& target, FileBatch* copies) {
-    const QFileInfo from(source), to(target);
-    if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) {
-        // Its own target stays whole; it must still be a file that can be read.
-        TextFile::forEachLine(source, [](const QString&) { return false; });
-        return;
-    }
-    FileBatch single;
-    FileBatch& batch = copies ? *copies : single;
-    batch.begin(target);
-    // Line by line: the copy never holds more of the source than one line.
-    TextFile::forEachLine(source, [&](const QString& line) {
-        batch.append(TextFile::encode(line));
-        batch.append(QByteArrayLiteral("\r\n"));
-        return true;
-    });
-    batch.append(QByteArrayLiteral("\r\n"));
-    batch.finish();
-    if (!copies) single.commit();
+void copyMapCycle(const QString& chosenPath, const AppContext& context, const QString& modDir,
+                  FileBatch* copies) {
+    ConsoleText::refuseBreak(Paths::fileNameOf(chosenPath));
+    copyIntoModDir(
+        context.drives.resolve(chosenPath),
+        Paths::findCaseBlind(modDir, Catalogue::setting(&ConfigModel::mapCycFile).fileName), copies,
+        ConsoleText::refuseBreak);
 }
 
-void readControls(const QString& callingSub, const ConfigModel& model, const AppContext& context,
+void readControls(CallingSub callingSub, const ConfigModel& model, const AppContext& context,
                   QString& configText, QString& serverText, QString& modDir, FileBatch* copies) {
-    const bool save = callingSub == Save;
-    const bool launch = callingSub == Launch;
+    const bool save = callingSub == CallingSub::Save;
+    const bool launch = callingSub == CallingSub::Launch;
     for (const Setting& s : Catalogue::settings()) {
-        if ((s.modes == Modes::SaveAndLaunch && !save && !launch) || !isWritten(s, model)) continue;
+        if (!isWritten(s, model)) continue;
         QString& text = launch && s.part == Part::Server ? serverText : configText;
         const QString& key = launch && !s.launchKey.isEmpty() ? s.launchKey : s.key;
         const QString source = sourceText(s, model);
@@ -102,7 +124,8 @@ void readControls(const QString& callingSub, const ConfigModel& model, const App
                 addLine(text, key, numberOf(source));
                 break;
             case ValueForm::Text:
-                addLine(text, key, savedValue(s, source, save));
+                addLine(text, key,
+                        launch ? ConsoleText::oneCommand(source) : savedValue(s, source, save));
                 break;
             case ValueForm::CheckedNumber:
                 addLine(text, key, model.isChecked(s.holder) ? numberOf(source) : 0.0);
@@ -121,10 +144,37 @@ void readControls(const QString& callingSub, const ConfigModel& model, const App
                             launch ? copyExternalFile(source, context, modDir, copies) : source);
                 break;
             case ValueForm::MapCycle:
-                copyIntoModDir(context.drives.resolve(source),
-                               Paths::findCaseBlind(modDir, s.fileName), copies);
+                copyMapCycle(source, context, modDir, copies);
                 addLine(text, key, s.fileName);
                 break;
         }
     }
 }
+
+namespace ConsoleText {
+
+bool holdsBreak(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return CommandBreaks.contains(c); });
+}
+
+QString oneCommand(const QString& text) {
+    if (!holdsBreak(text)) return text;
+    QString kept;
+    for (QChar c : text)
+        if (!CommandBreaks.contains(c)) kept += c;
+    return kept;
+}
+
+void refuseBreak(const QString& text) {
+    if (holdsBreak(text)) throw LauncherError(ErrorNumber::BadFileName);
+}
+
+bool launchesAsText(Control box) {
+    return std::any_of(
+        Catalogue::settings().cbegin(), Catalogue::settings().cend(), [box](const Setting& s) {
+            return !s.variable && s.textSource() == box && s.launch == ValueForm::Text;
+        });
+}
+
+}  // namespace ConsoleText

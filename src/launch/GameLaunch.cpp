@@ -20,6 +20,19 @@ const QString MaxPlayersArgument = QStringLiteral(" +maxplayers ");
 
 QStringList words(const QString& piece) { return piece.split(u' ', Qt::SkipEmptyParts); }
 
+// The game's command line, split at the blanks of its fixed pieces, so that the map and the
+// player count stay single arguments. An empty map or player count stands for no argument at
+// all, as it did when the command line was one text; an empty argument would reach the game
+// as a quoted "".
+QStringList gameArguments(const QString& map, const QString& maxPlayers) {
+    QStringList arguments = words(FixedArguments);
+    arguments << GameLaunch::LoopbackHost << words(MapArgument);
+    if (!map.isEmpty()) arguments << map;
+    arguments << words(MaxPlayersArgument);
+    if (!maxPlayers.isEmpty()) arguments << maxPlayers;
+    return arguments;
+}
+
 // The lines of "autoexec.cfg" outside the launcher's block, a line at a time.
 struct AutoexecKeeper {
     QString kept;
@@ -42,12 +55,6 @@ const QString GameLaunch::DefaultMap = QStringLiteral("boot_camp.bsp");
 
 GameLaunch::GameLaunch(AppContext& context, ConfigModel& model)
     : m_context(context), m_model(model) {}
-
-QString GameLaunch::readautoexec(const QStringList& lines) {
-    AutoexecKeeper keeper;
-    for (const QString& line : lines) keeper.take(line);
-    return keeper.kept;
-}
 
 QString GameLaunch::autoexecWithBlock(const QString& autoexecText, const QString& serverText) {
     return autoexecText + CrLf + StartMarker + CrLf + serverText + CrLf + EndMarker + CrLf;
@@ -75,22 +82,6 @@ void GameLaunch::autoexecsetup(QString& modDir, FileBatch& files) const {
     files.stage(path, TextFile::encode(text + CrLf));
 }
 
-QString GameLaunch::gameCommandLine(const QString& map, const QString& maxPlayers) {
-    return GameProgram + FixedArguments + LoopbackHost + MapArgument + map + MaxPlayersArgument +
-           maxPlayers;
-}
-
-QStringList GameLaunch::gameArguments(const QString& map, const QString& maxPlayers) {
-    // An empty map or player count stands for no argument at all, as it did when the command
-    // line was one text; an empty argument would reach the game as a quoted "".
-    QStringList arguments = words(FixedArguments);
-    arguments << LoopbackHost << words(MapArgument);
-    if (!map.isEmpty()) arguments << map;
-    arguments << words(MaxPlayersArgument);
-    if (!maxPlayers.isEmpty()) arguments << maxPlayers;
-    return arguments;
-}
-
 bool GameLaunch::run() {
     try {
         QString modDir = m_context.modDir(true);
@@ -103,7 +94,7 @@ bool GameLaunch::run() {
         // failure anywhere leaves the modification folder as it was.
         FileBatch files;
         QString configText, serverText;
-        readControls(QStringLiteral("Launch"), m_model, m_context, configText, serverText, modDir,
+        readControls(CallingSub::Launch, m_model, m_context, configText, serverText, modDir,
                      &files);
         files.stage(Paths::findCaseBlind(modDir, QStringLiteral("talvik.cfg")),
                     TextFile::encode(configText + CrLf));
@@ -127,7 +118,8 @@ bool GameLaunch::run() {
 
         const QString program = Paths::findCaseBlind(gameDir, GameProgram);
         if (!QFileInfo(program).isFile()) throw LauncherError(ErrorNumber::FileNotFound);
-        const QString maxPlayers = m_model.text(Control::txtMaxPlayer);
+        // The same text as the block's "maxplayers" line: the game runs it as console text.
+        const QString maxPlayers = ConsoleText::oneCommand(m_model.text(Control::txtMaxPlayer));
         // A game that cannot be started is reported, not passed over as a launch.
         if (!ProcessStart::startDetached(program, gameArguments(map, maxPlayers), gameDir))
             throw LauncherError(ErrorNumber::PathFileAccess);

@@ -32,7 +32,7 @@ struct Built {
 class ReadControlsTest : public QObject {
     Q_OBJECT
 
-    static Built build(ConfigFixture& f, const QString& mode, QString modDir = QString()) {
+    static Built build(ConfigFixture& f, CallingSub mode, QString modDir = QString()) {
         Built b;
         readControls(mode, f.model, f.context, b.config, b.server, modDir);
         return b;
@@ -49,7 +49,7 @@ private slots:
     void defaultsInBothModes() {
         ConfigFixture f;
         const QString program = f.context.programDir;
-        Built save = build(f, "Save");
+        Built save = build(f, CallingSub::Save);
         QCOMPARE(save.config, DefaultBotLines + "\r\nbotcfgfile " + program +
                                   "/BotConfigs/bots.cfg\r\nchatfile " + program +
                                   "/BotChatConfigs/botchat.cfg\r\nnostartexec  0" +
@@ -58,24 +58,12 @@ private slots:
         QVERIFY(save.server.isEmpty());
 
         const QString modDir = f.mkdir("mod");
-        Built launch = build(f, "Launch", modDir);
+        Built launch = build(f, CallingSub::Launch, modDir);
         QCOMPARE(launch.config, DefaultBotLines +
                                     "\r\nbotcfgfile bots.cfg\r\nchatfile botchat.cfg"
                                     "\r\nnostartexec  0");
         QCOMPARE(launch.server, DefaultServerLines);
         QVERIFY(QDir(modDir).isEmpty());  // nothing chosen, nothing copied
-    }
-
-    void anyOtherModeWritesTheBotSettingsOnly() {
-        ConfigFixture f;
-        f.model.setChecked(Control::chkUseBotCFG, true);
-        f.model.botCfgFile = f.path("missing.cfg");  // would fail if it were copied
-        f.model.mapCycFile = f.path("missing.txt");
-        for (const char* mode : {"save", "LAUNCH", ""}) {
-            Built b = build(f, mode, f.mkdir("mod"));
-            QCOMPARE(b.config, DefaultBotLines + "\r\nnostartexec  0");
-            QVERIFY(b.server.isEmpty());
-        }
     }
 
     void playerSettingsAndMapCycle() {
@@ -87,10 +75,10 @@ private slots:
         f.model.playerModel = "gordon";
         f.model.topColor = "120";
         f.model.mapCycFile = cycle;
-        QCOMPARE(build(f, "Save").config.section("\r\n", -5),
+        QCOMPARE(build(f, CallingSub::Save).config.section("\r\n", -5),
                  "mp_timelimit  0\r\nname  \"Bob\"\r\nmodel  gordon\r\ntopcolor  120\r\nMapCyc " +
                      cycle);
-        QCOMPARE(build(f, "Launch", modDir).server.section("\r\n", -5),
+        QCOMPARE(build(f, CallingSub::Launch, modDir).server.section("\r\n", -5),
                  "mp_timelimit  0\r\nname Bob\r\nmodel gordon\r\ntopcolor  120"
                  "\r\nmapcyclefile mapcycle.txt");
         QCOMPARE(TestFiles::read(modDir + "/mapcycle.txt"),
@@ -98,44 +86,57 @@ private slots:
     }
 
     void valueForms_data() {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<CallingSub>("mode");
         QTest::addColumn<QStringList>("settings");  // control=text, or control=checked/unchecked
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("line");  // null: no line for the key
-        auto row = [](const char* name, const char* mode, QStringList settings, const char* key,
+        auto row = [](const char* name, CallingSub mode, QStringList settings, const char* key,
                       const char* line) {
             QTest::newRow(name) << mode << settings << key << (line ? QString(line) : QString());
         };
-        row("max players 8, launch", "Launch", {}, "maxplayers", "maxplayers  8");
-        row("max players empty, save", "Save", {"txtMaxPlayer="}, "maxplayers", "maxplayers  0");
-        row("max players empty, launch", "Launch", {"txtMaxPlayer="}, "maxplayers", "maxplayers");
-        row("max players word, save", "Save", {"txtMaxPlayer=12 max"}, "maxplayers",
+        row("max players 8, launch", CallingSub::Launch, {}, "maxplayers", "maxplayers  8");
+        row("max players empty, save", CallingSub::Save, {"txtMaxPlayer="}, "maxplayers",
+            "maxplayers  0");
+        row("max players empty, launch", CallingSub::Launch, {"txtMaxPlayer="}, "maxplayers",
+            "maxplayers");
+        row("max players word, save", CallingSub::Save, {"txtMaxPlayer=12 max"}, "maxplayers",
             "maxplayers  12");
-        row("max players word, launch", "Launch", {"txtMaxPlayer=12 max"}, "maxplayers",
+        row("max players word, launch", CallingSub::Launch, {"txtMaxPlayer=12 max"}, "maxplayers",
             "maxplayers 12 max");
-        row("physics empty: limits written", "Save", {"txtPhyUpdSpd="}, "msec_max", "msec_max  30");
-        row("physics word: limits written", "Save", {"txtPhyUpdSpd=fast"}, "msec_min",
+        row("physics empty: limits written", CallingSub::Save, {"txtPhyUpdSpd="}, "msec_max",
+            "msec_max  30");
+        row("physics word: limits written", CallingSub::Save, {"txtPhyUpdSpd=fast"}, "msec_min",
             "msec_min  .1");
-        row("physics 5: no limits", "Save", {"txtPhyUpdSpd=5"}, "msec_min", nullptr);
-        row("emptied weapon box", "Save", {"txtGlock="}, "bweap_glock", nullptr);
-        row("weapon text kept", "Save", {"txtGlock=high"}, "bweap_glock", "bweap_glock high");
-        row("constant bots", "Save", {"chkConstant=checked", "txtNumBots=7 bots"}, "bot_num",
-            "bot_num  7");
-        row("no constant bots", "Save", {}, "bot_num", nullptr);
-        row("chat frequencies unguarded", "Launch", {"chkBotChat=checked"}, "chatfreq_died",
-            "chatfreq_died");
-        row("frag limit checked", "Save", {"chkFragLimit=checked", "txtFragLimit=25"},
+        row("physics 5: no limits", CallingSub::Save, {"txtPhyUpdSpd=5"}, "msec_min", nullptr);
+        row("emptied weapon box", CallingSub::Save, {"txtGlock="}, "bweap_glock", nullptr);
+        row("weapon text kept", CallingSub::Save, {"txtGlock=high"}, "bweap_glock",
+            "bweap_glock high");
+        row("constant bots", CallingSub::Save, {"chkConstant=checked", "txtNumBots=7 bots"},
+            "bot_num", "bot_num  7");
+        row("no constant bots", CallingSub::Save, {}, "bot_num", nullptr);
+        row("chat frequencies unguarded", CallingSub::Launch, {"chkBotChat=checked"},
+            "chatfreq_died", "chatfreq_died");
+        row("frag limit checked", CallingSub::Save, {"chkFragLimit=checked", "txtFragLimit=25"},
             "mp_fraglimit", "mp_fraglimit  25");
-        row("frag limit text, unchecked", "Save", {"txtFragLimit=25"}, "mp_fraglimit",
+        row("frag limit text, unchecked", CallingSub::Save, {"txtFragLimit=25"}, "mp_fraglimit",
             "mp_fraglimit  0");
-        row("no deathmatch", "Save", {"optTeam=checked"}, "deathmatch", nullptr);
-        row("checked bot file, empty path", "Save", {"chkUseBotCFG=checked"}, "botcfgfile",
-            "botcfgfile");
-        row("name with quotes, launch", "Launch", {"txtPlayName=The \"One\""}, "name",
+        row("no deathmatch", CallingSub::Save, {"optTeam=checked"}, "deathmatch", nullptr);
+        row("checked bot file, empty path", CallingSub::Save, {"chkUseBotCFG=checked"},
+            "botcfgfile", "botcfgfile");
+        row("name with quotes, launch", CallingSub::Launch, {"txtPlayName=The \"One\""}, "name",
             "name The \"One\"");
+        // A launch line is one console command.
+        row("name with a semicolon, launch", CallingSub::Launch, {"txtPlayName=Bob;quit"}, "name",
+            "name Bobquit");
+        row("weapon with CR LF, launch", CallingSub::Launch, {"txtGlock=lead\r\n;disconnect"},
+            "bweap_glock", "bweap_glock leaddisconnect");
+        row("weapon that reads as a number once clean, launch", CallingSub::Launch,
+            {"txtGlock=1;5"}, "bweap_glock", "bweap_glock  15");
+        row("weapon of a semicolon alone, launch", CallingSub::Launch, {"txtGlock=;"},
+            "bweap_glock", "bweap_glock");
     }
     void valueForms() {
-        QFETCH(QString, mode);
+        QFETCH(CallingSub, mode);
         QFETCH(QStringList, settings);
         QFETCH(QString, key);
         QFETCH(QString, line);
@@ -173,7 +174,7 @@ private slots:
         f.model.mapCycFile = cycle;
         QString modDir = launchDir;
         Built b;
-        readControls("Launch", f.model, f.context, b.config, b.server, modDir);
+        readControls(CallingSub::Launch, f.model, f.context, b.config, b.server, modDir);
         QCOMPARE(modDir, storedDir);
         QVERIFY(QDir(launchDir).isEmpty());
         QCOMPARE(TestFiles::read(storedDir + "/my bots.cfg"),
@@ -196,7 +197,7 @@ private slots:
         f.model.setChecked(Control::chkUseBotCFG, true);
         f.model.botCfgFile = f.path("lab/bots.cfg");
         f.model.mapCycFile = f.path("lab/c.txt");
-        build(f, "Launch", modDir);
+        build(f, CallingSub::Launch, modDir);
         QCOMPARE(QDir(modDir).entryList(QDir::Files), (QStringList{"BOTS.cfg", "MapCycle.TXT"}));
         QCOMPARE(TestFiles::read(modDir + "/MapCycle.TXT"), QByteArray("new\r\n\r\n"));
         QCOMPARE(TestFiles::read(modDir + "/BOTS.cfg"), QByteArray("new\r\n\r\n"));
@@ -213,10 +214,38 @@ private slots:
         f.model.setChecked(Control::chkUseBotCFG, true);
         f.model.botCfgFile = modDir + "/bots.cfg";
         f.model.mapCycFile = modDir + "/mapcycle.txt";
-        Built b = build(f, "Launch", modDir);
+        Built b = build(f, CallingSub::Launch, modDir);
         QCOMPARE(TestFiles::read(modDir + "/bots.cfg"), bots);
         QCOMPARE(TestFiles::read(modDir + "/mapcycle.txt"), cycle);
         QCOMPARE(lineOf(b.server, "mapcyclefile"), "mapcyclefile mapcycle.txt");
+    }
+
+    // The server turns each entry into a command: a cycle with a break in one is refused,
+    // also when it is its own copy, and the copy keeps its bytes.
+    void aMapCycleEntryWithACommandBreakIsRefused_data() {
+        QTest::addColumn<bool>("ownCopy");
+        QTest::newRow("another file") << false;
+        QTest::newRow("its own copy") << true;
+    }
+    void aMapCycleEntryWithACommandBreakIsRefused() {
+        QFETCH(bool, ownCopy);
+        ConfigFixture f;
+        const QString modDir = f.mkdir("mod");
+        const QByteArray old = "\r\nstalkyard.bsp\r\n\r\n";
+        const QByteArray bad = "\r\ncrossfire.bsp\r\nbounce.bsp;quit";
+        TestFiles::write(modDir + "/mapcycle.txt", ownCopy ? bad : old);
+        f.model.mapCycFile = ownCopy ? modDir + "/mapcycle.txt" : f.path("cycles/bad.txt");
+        if (!ownCopy) TestFiles::write(f.model.mapCycFile, bad);
+        QString dir = modDir;
+        Built b;
+        try {
+            readControls(CallingSub::Launch, f.model, f.context, b.config, b.server, dir);
+            QFAIL("the build went on");
+        } catch (const LauncherError& error) {
+            QCOMPARE(error.number, ErrorNumber::BadFileName);
+        }
+        QCOMPARE(TestFiles::read(modDir + "/mapcycle.txt"), ownCopy ? bad : old);
+        QVERIFY(!b.server.contains("mapcyclefile"));
     }
 
     void aPathWithoutFolderIsOpenedInTheWorkingDirectory() {
@@ -228,7 +257,7 @@ private slots:
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(f.path("work")));
         f.model.setChecked(Control::chkUseBotCFG, true);  // "bots.cfg", the start value
-        Built b = build(f, "Launch", modDir);
+        Built b = build(f, CallingSub::Launch, modDir);
         QDir::setCurrent(before);
         QCOMPARE(lineOf(b.config, "botcfgfile"), "botcfgfile bots.cfg");
         QCOMPARE(TestFiles::read(modDir + "/bots.cfg"), QByteArray("bot1 Al\r\n\r\n"));
@@ -243,7 +272,7 @@ private slots:
         Built b;
         QString dir = modDir;
         try {
-            readControls("Launch", f.model, f.context, b.config, b.server, dir);
+            readControls(CallingSub::Launch, f.model, f.context, b.config, b.server, dir);
             QFAIL("the build went on");
         } catch (const LauncherError& error) {
             QCOMPARE(error.number, ErrorNumber::FileNotFound);

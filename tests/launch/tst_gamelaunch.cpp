@@ -131,14 +131,6 @@ private slots:
         QCOMPARE(f.prompts.records().size(), 0);
     }
 
-    void commandLine() {
-        QCOMPARE(GameLaunch::gameCommandLine("boot_camp.bsp", "8"),
-                 "HL.exe -console -game talvik +sv_lan 1 +connect 127.0.0.1 +map boot_camp.bsp "
-                 "+maxplayers 8");
-        QCOMPARE(GameLaunch::gameCommandLine("", ""),
-                 "HL.exe -console -game talvik +sv_lan 1 +connect 127.0.0.1 +map  +maxplayers ");
-    }
-
     void startMapAndPlayers_data() {
         QTest::addColumn<QByteArray>("cycle");  // empty: no cycle chosen
         QTest::addColumn<QString>("maxPlayers");
@@ -151,7 +143,7 @@ private slots:
                                            << "  ";
         QTest::newRow("no map in the cycle") << QByteArray("\r\n\r\n") << "8"
                                              << "";
-        QTest::newRow("typed players, one argument") << QByteArray("a b.bsp") << "8 ; quit"
+        QTest::newRow("typed players, one argument") << QByteArray("a b.bsp") << "8 or 16"
                                                      << "a b.bsp";
         QTest::newRow("no players typed") << QByteArray() << ""
                                           << "boot_camp.bsp";

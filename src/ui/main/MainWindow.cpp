@@ -20,6 +20,7 @@
 #include "botlab/CustomLabWindow.h"
 #include "chatlab/BotSpeechWindow.h"
 #include "config/Catalogue.h"
+#include "config/ReadControls.h"
 #include "core/AppContext.h"
 #include "core/NumberText.h"
 #include "core/SettingsKeys.h"
@@ -141,7 +142,9 @@ void MainWindow::makeControl(const ControlDef& def) {
         }
         case ControlKind::TextBox: {
             auto* edit = new QLineEdit(page);
-            keepOneLine(edit);
+            // A box whose text a launch line holds as it stands takes no command break either.
+            keepOneLine(edit,
+                        ConsoleText::launchesAsText(id) ? ConsoleText::CommandBreaks : QString());
             connect(edit, &QLineEdit::textChanged, this,
                     [id, &model](const QString& text) { model.setText(id, text); });
             if (id != Control::txtNumBots && !def.caption.isEmpty()) {
