@@ -34,8 +34,6 @@ public:
     void setBotName(const QString& name) { m_botName = name; }
     const QString& modelTag() const { return m_modelTag; }
     void setModelTag(const QString& tag) { m_modelTag = tag; }
-    // The name the file dialogs start with: the one last chosen while the lab is open.
-    const QString& dialogFileName() const { return m_dialogFileName; }
 
     // A fresh window: the editor is about to show row 0.
     void load();
@@ -63,6 +61,9 @@ private:
     void renumberBots();
     void noMoreSpace();
     FileDialogRequest dialogRequest() const;
+    // One attempt of Open Bot Collection: false when the player is to be asked for another
+    // file.
+    bool tryOpen();
 
     AppContext& m_context;
     BotTable& m_bots;
@@ -72,5 +73,6 @@ private:
     int m_selected = -1;
     QString m_botName = DesignBotName;
     QString m_modelTag;
+    // The name the file dialogs start with: the one last chosen while the lab is open.
     QString m_dialogFileName;
 };

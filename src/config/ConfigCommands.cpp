@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/FileType.h"
 #include "core/MissingFile.h"
+#include "core/RunCommand.h"
 #include "platform/LauncherError.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -70,17 +71,15 @@ void ConfigCommands::newConfig() {
 }
 
 void ConfigCommands::saveConfig() {
-    try {
+    runCommand(m_context, [this] {
         const QString path = m_context.prompts.saveFileOrCancel(configDialog());
-        m_configText = FileType::ConfigHeader + QStringLiteral("\r\n");
+        QString configText = FileType::ConfigHeader + QStringLiteral("\r\n");
         QString unused, modDir;
-        readControls(QStringLiteral("Save"), m_model, m_context, m_configText, unused, modDir);
+        readControls(QStringLiteral("Save"), m_model, m_context, configText, unused, modDir);
         // Written whole: a failed write leaves an earlier file of that name as it was.
-        TextFile::writeText(path, m_configText + QStringLiteral("\r\n"));
+        TextFile::writeText(path, configText + QStringLiteral("\r\n"));
         m_model.setConfigName(Paths::fileNameOf(path));
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    });
 }
 
 bool ConfigCommands::tryOpen(const QString& path) {
@@ -98,33 +97,25 @@ bool ConfigCommands::tryOpen(const QString& path) {
 }
 
 void ConfigCommands::openConfig() {
-    try {
+    runCommand(m_context, [this] {
         MissingFile::retryOpen(m_context.prompts, [this] {
             return tryOpen(m_context.prompts.openFileOrCancel(configDialog()));
         });
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    });
 }
 
 void ConfigCommands::selectBotFile() {
-    try {
-        m_model.botCfgFile = m_context.prompts.openFileOrCancel(configDialog());
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    runCommand(m_context,
+               [this] { m_model.botCfgFile = m_context.prompts.openFileOrCancel(configDialog()); });
 }
 
 void ConfigCommands::selectChatFile() {
-    try {
-        m_model.chatFile = m_context.prompts.openFileOrCancel(configDialog());
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    runCommand(m_context,
+               [this] { m_model.chatFile = m_context.prompts.openFileOrCancel(configDialog()); });
 }
 
 void ConfigCommands::chooseMapCycle() {
-    try {
+    runCommand(m_context, [this] {
         const QString modDir = m_context.modDir(false);
         // Without a modification folder there is nowhere to copy the cycle to.
         if (modDir.isEmpty()) throw LauncherError(ErrorNumber::PathNotFound);
@@ -133,7 +124,5 @@ void ConfigCommands::chooseMapCycle() {
         copyIntoModDir(m_context.drives.resolve(path),
                        Paths::findCaseBlind(modDir, QStringLiteral("mapcycle.txt")));
         m_model.mapCycFile = path;
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    });
 }

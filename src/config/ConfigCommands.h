@@ -25,9 +25,6 @@ public:
     // Copies the chosen map cycle into the modification folder as "mapcycle.txt".
     void chooseMapCycle();
 
-    // The text that the last Save wrote (header, empty line, the settings).
-    QString configText() const { return m_configText; }
-
     static const QString ConfigFilter;
     static const QString MapCycleFilter;
     static const QString NotConfigTitle, NotConfigText;
@@ -39,5 +36,4 @@ private:
 
     AppContext& m_context;
     ConfigModel& m_model;
-    QString m_configText;
 };

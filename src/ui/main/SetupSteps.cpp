@@ -2,8 +2,8 @@
 
 #include <QDir>
 
+#include "core/RunCommand.h"
 #include "core/SettingsKeys.h"
-#include "platform/LauncherError.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFile.h"
@@ -37,12 +37,7 @@ int genBat(const QString& programDir, const QString& modDir) {
     }
     // Checked and all or nothing: a copy that fails leaves no half-written file behind.
     const auto copy = [](const QString& source, const QString& target) {
-        try {
-            TextFile::copyFile(source, target);
-            return true;
-        } catch (const LauncherError&) {
-            return false;
-        }
+        return tryStep([&] { TextFile::copyFile(source, target); });
     };
     // No path is built on an empty folder: it would name the root folder.
     if (modDir.isEmpty()) return done;
