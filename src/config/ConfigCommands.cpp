@@ -4,6 +4,7 @@
 #include "config/ReadControls.h"
 #include "config/ReadDataStr.h"
 #include "core/AppContext.h"
+#include "core/DefaultFiles.h"
 #include "core/FileType.h"
 #include "core/MissingFile.h"
 #include "core/RunCommand.h"
@@ -32,42 +33,21 @@ FileDialogRequest ConfigCommands::configDialog() const {
 void ConfigCommands::newConfig() {
     ConfigModel& m = m_model;
     m.setConfigName(QStringLiteral("blank.cfg"));
-    for (Control box : {Control::chkConstant, Control::chkFOV, Control::chkWay, Control::chkHear,
-                        Control::chkPain, Control::chkSpeedup, Control::chkAI})
-        m.setChecked(box, false);
-    for (Control box :
-         {Control::txtBotAcc, Control::txtBotRunSpd, Control::txtFOV, Control::txtPhyUpdSpd})
-        m.setText(box, QString());
-    m.msecMin.clear();
-    m.msecMax.clear();
-    m.setText(Control::txtThinkSpd, QString());
-    m.setChecked(Control::chkOnlyCrow, false);
-    m.setChecked(Control::chkBotChat, false);
-    m.chatFreqKilled.clear();
-    m.chatFreqDied.clear();
-    for (Control box :
-         {Control::chkTripMine, Control::chkReaction, Control::chkGaussJump, Control::chkAngle})
-        m.setChecked(box, false);
-    for (Control box : Catalogue::weaponBoxes()) m.setText(box, QString());
-    m.setChecked(Control::chkUseBotCFG, false);
-    m.botCfgFile.clear();
-    m.setChecked(Control::chkExternalChat, false);
-    m.chatFile.clear();
-    m.setChecked(Control::chkLoadSettingsEveryMap, false);
-    for (Control box : {Control::chkFallDam, Control::chkWeapStay, Control::chkForceRes,
-                        Control::chkFootsteps, Control::chkAutoCross, Control::chkFlash})
-        m.setChecked(box, false);
-    m.setText(Control::txtMaxPlayer, QString());
-    m.setChecked(Control::chkFragLimit, false);
-    m.setText(Control::txtFragLimit, QString());
-    m.setEnabled(Control::txtFragLimit, false);
-    m.setChecked(Control::chkTimeLimit, false);
-    m.setText(Control::txtTimeLimit, QString());
-    m.setEnabled(Control::txtTimeLimit, false);
-    m.setText(Control::txtPlayName, QString());
-    m.playerModel.clear();
-    m.topColor.clear();
-    m.bottomColor.clear();
+    // Row by row, in the order of the lines: each change runs its control's rule.
+    for (const Setting& s : Catalogue::settings()) {
+        if (s.blank == Blank::Kept) continue;
+        if (s.holder != Control::None) {
+            if (Catalogue::control(s.holder).kind == ControlKind::TextBox)
+                m.setText(s.holder, QString());
+            else
+                m.setChecked(s.holder, false);
+        }
+        if (s.source != Control::None && s.blank == Blank::Emptied) {
+            m.setText(s.source, QString());
+            m.setEnabled(s.source, false);
+        }
+        if (s.variable) (m.*s.variable).clear();
+    }
 }
 
 void ConfigCommands::saveConfig() {
@@ -120,9 +100,9 @@ void ConfigCommands::chooseMapCycle() {
         // Without a modification folder there is nowhere to copy the cycle to.
         if (modDir.isEmpty()) throw LauncherError(ErrorNumber::PathNotFound);
         const QString path = m_context.prompts.openFileOrCancel(
-            {MapCycleFilter, m_context.programPath(QStringLiteral("MapCycs")), QString()});
+            {MapCycleFilter, m_context.programPath(DefaultFiles::MapCycs), QString()});
         copyIntoModDir(m_context.drives.resolve(path),
-                       Paths::findCaseBlind(modDir, QStringLiteral("mapcycle.txt")));
+                       Paths::findCaseBlind(modDir, DefaultFiles::MapCycle));
         m_model.mapCycFile = path;
     });
 }

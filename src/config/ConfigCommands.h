@@ -13,7 +13,7 @@ class ConfigCommands {
 public:
     ConfigCommands(AppContext& context, ConfigModel& model);
 
-    // Blanks the model (it does not restore the design defaults).
+    // Blanks the model, setting by setting (it does not restore the design defaults).
     void newConfig();
     // Asks for a path and writes the configuration there.
     void saveConfig();
