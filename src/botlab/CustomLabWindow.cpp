@@ -23,8 +23,8 @@
 #include "botlab/BotCollectionFile.h"
 #include "botlab/BotTable.h"
 #include "core/AppContext.h"
-#include "widgets/WindowLayout.h"
 #include "widgets/OneLineInput.h"
+#include "widgets/WindowLayout.h"
 
 using WindowLayout::fitCaption;
 using WindowLayout::layoutFont;
@@ -221,13 +221,10 @@ void CustomLabWindow::run(Command command) {
 }
 
 void CustomLabWindow::showLab() {
-    QStringList shown;
-    for (int i = 0; i < cmboBotList->count(); ++i) shown << cmboBotList->itemText(i);
     const QSignalBlocker blockList(cmboBotList);
-    if (shown != m_lab.entries()) {
-        cmboBotList->clear();
-        cmboBotList->addItems(m_lab.entries());
-    }
+    cmboBotList->clear();
+    cmboBotList->addItems(m_lab.entries());
+    // Also sets the list's field to the selected entry's text, or empties it.
     cmboBotList->setCurrentIndex(m_lab.selectedIndex());
     const QSignalBlocker blockName(txtBotName);
     txtBotName->setText(m_lab.botName());
