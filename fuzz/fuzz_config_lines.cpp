@@ -5,6 +5,8 @@
 #include "config/ConfigModel.h"
 #include "config/ReadControls.h"
 #include "config/ReadDataStr.h"
+#include "core/RunCommand.h"
+#include "platform/LauncherError.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -16,7 +18,11 @@ QString savedText(const ConfigModel& model, const AppContext& context) {
 }
 
 void apply(const QStringList& lines, ConfigModel& model, const AppContext& context) {
-    for (const QString& line : lines) readDataStr(line, model, context);
+    // A line that cannot be applied (a name of one double quote) ends the load, as in Open.
+    const auto each = [&] {
+        for (const QString& line : lines) readDataStr(line, model, context);
+    };
+    tryStep(each, ErrorNumber::InvalidArgument);
 }
 
 }  // namespace
@@ -27,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConfigModel read(c.prompts);
     read.setStartValues();
     apply(TextFile::splitLines(Fuzz::bytes(data, size)), read, c.context);
-    Fuzz::check(!(read.isChecked(Control::chkFragLimit) &&
-                  read.isChecked(Control::chkTimeLimit)),
+    Fuzz::check(!(read.isChecked(Control::chkFragLimit) && read.isChecked(Control::chkTimeLimit)),
                 "both limits checked");
 
     // The text that Save writes is normalised once (number text, the external file paths);

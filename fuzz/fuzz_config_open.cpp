@@ -12,7 +12,18 @@ namespace {
 void open(Fuzz::Context& c, ConfigModel& model, const QString& path) {
     c.prompts.reset(path);
     ConfigCommands(c.context, model).openConfig();
-    // Any bytes in a readable file are a configuration that loads: no line fails.
+    // Any bytes in a readable file are a configuration that loads, but for a name of one
+    // double quote: that line ends the load with error 5 (Save never writes one).
+    bool loneQuote = false;
+    TextFile::forEachLine(path, [&](const QString& line) {
+        loneQuote = line == u"name \"" || line == u"name  \"";
+        return !loneQuote;
+    });
+    if (loneQuote) {
+        Fuzz::check(c.prompts.errorText().contains(QStringLiteral("Error Number:  5\r\n")),
+                    "a name of one quote did not end the load", c.prompts.errorText());
+        return;
+    }
     Fuzz::check(!c.prompts.errorShown(), "Open Configuration failed", c.prompts.errorText());
     Fuzz::check(model.configName() == QStringLiteral("input") ||
                     model.configName().startsWith(QStringLiteral("saved")),

@@ -269,6 +269,20 @@ private slots:
         commands.openConfig();
         QCOMPARE(oopsNumber(f.prompts), " 75");
         QCOMPARE(f.model.configName(), "default.cfg");
+
+        // A name of one double quote ends the load: the lines before it stay applied.
+        const QString path = f.path("quote.cfg");
+        TestFiles::write(path,
+                         "// TVZ Config\r\n\r\nbotfov  100\r\nname  \"Bob\"\r\n"
+                         "name \"\r\nbotfov  120\r\nmodel  robo\r\n");
+        f.prompts.clear();
+        f.prompts.chooseFile(path).answer(PromptAnswer::Ok);
+        commands.openConfig();
+        QCOMPARE(oopsNumber(f.prompts), " 5");
+        QCOMPARE(f.model.text(Control::txtFOV), "100");
+        QCOMPARE(f.model.text(Control::txtPlayName), "Bob");
+        QCOMPARE(f.model.playerModel, QString());
+        QCOMPARE(f.model.configName(), "default.cfg");
     }
 
     void fileChoosersStoreThePath() {

@@ -2,6 +2,7 @@
 
 #include "config/ConfigFixture.h"
 #include "config/ReadDataStr.h"
+#include "platform/LauncherError.h"
 
 class ReadDataStrTest : public QObject {
     Q_OBJECT
@@ -85,7 +86,6 @@ private slots:
         row("name Bob", {"txtPlayName.text: Keep -> Bob"});
         row("name  \"Bob", {"txtPlayName.text: Keep -> Bo"});
         row("name  \"\"\"", {"txtPlayName.text: Keep -> \""});
-        row("name  \"", {"txtPlayName.text: Keep -> "});
         row("name", {"txtPlayName.text: Keep -> "});
         row("model", {"playerModel: gordon -> "});
         row("model  robo", {"playerModel: gordon -> robo"});
@@ -104,6 +104,25 @@ private slots:
         readDataStr(line, f.model, f.context);
         QCOMPARE(differences(before, snapshot(f.model)), changes);
         QCOMPARE(f.prompts.records().size(), 0);
+    }
+
+    void aQuoteAloneIsNoName_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("after the sign position") << "name  \"";
+        QTest::newRow("after one blank") << "name \"";
+    }
+    void aQuoteAloneIsNoName() {
+        QFETCH(QString, line);
+        ConfigFixture f;
+        prepare(f);
+        const auto before = snapshot(f.model);
+        try {
+            readDataStr(line, f.model, f.context);
+            QFAIL("the line was applied");
+        } catch (const LauncherError& error) {
+            QCOMPARE(error.number, ErrorNumber::InvalidArgument);
+        }
+        QCOMPARE(differences(before, snapshot(f.model)), QStringList());
     }
 
     void questionsAskedMidLoadAreReplacedByLaterLines() {
