@@ -110,7 +110,7 @@ struct ControlDef {
     Control id;
     QString name;  // the control's name and objectName, e.g. "chkFOV"
     ControlKind kind;
-    Page page;
+    Page page;        // the page that it stands on
     QString tag;      // configuration key; empty when the control has none
     QString caption;  // check box / option / button caption, or the label of a text box
     QString tooltip;

@@ -97,6 +97,7 @@ private slots:
     void menusAndToolbar();
     void commandsReachTheirDialogs_data();
     void commandsReachTheirDialogs();
+    void toolbarNewBlanks();
     void nextAndPrevious();
     void runButtonStaysVisible();
     void toolWindowDisablesMain_data();
@@ -357,6 +358,16 @@ void TestMainWindow::runButtonStaysVisible() {
     f.goTo(7);
     QVERIFY(f.main->cmdLaunchString->isVisible());
     QCOMPARE(f.main->cmdLaunchString->geometry(), QRect(4200 / 15, 2520 / 15, 1335 / 15, 495 / 15));
+}
+
+void TestMainWindow::toolbarNewBlanks() {
+    MainFixture f;
+    QAction* action = f.main->tbToolBar->findChild<QAction*>(QStringLiteral("tbNew"));
+    QVERIFY(action);
+    QTest::mouseClick(f.main->tbToolBar->widgetForAction(action), Qt::LeftButton);
+    QCOMPARE(f.main->windowTitle(), QStringLiteral("Talvik Launcher - blank.cfg"));
+    QVERIFY(!f.main->chkFOV->isChecked());
+    QCOMPARE(f.tc.prompts.records().size(), 0);
 }
 
 void TestMainWindow::toolWindowDisablesMain_data() {
