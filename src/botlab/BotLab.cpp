@@ -1,6 +1,7 @@
 #include "botlab/BotLab.h"
 
 #include <cmath>
+#include <utility>
 
 #include "appearance/ColourPick.h"
 #include "botlab/BotCollectionFile.h"
@@ -34,6 +35,8 @@ BotLab::BotLab(AppContext& context, BotTable& bots, ColourPick& pick)
 QString BotLab::entryText(int index) const {
     return index >= 0 && index < m_entries.size() ? m_entries.at(index) : QString();
 }
+
+bool BotLab::takeEntriesChanged() { return std::exchange(m_entriesChanged, false); }
 
 void BotLab::load() { m_bots.lastBotIndex = 0; }
 
@@ -92,7 +95,7 @@ void BotLab::newBot() {
     // A row past the list may still hold a bot of an earlier opening of the lab; the new
     // entry starts from an empty row (the commit below fills it when the editor showed it).
     m_bots.botArray.at(index).clear();
-    m_entries.insert(index, entry);
+    changeEntries().insert(index, entry);
     select(index);
     if (m_view) m_view->resetModelScroll();
 }
@@ -119,16 +122,16 @@ void BotLab::removeArrayGap(int row, int count) {
 }
 
 void BotLab::renumberBots() {
-    m_entries.clear();
+    changeEntries().clear();
     m_selected = -1;
     for (const BotEntry& row : m_bots.botArray) {
         if (row.listName.isEmpty()) break;
-        m_entries << row.listName;
+        changeEntries() << row.listName;
     }
 }
 
 void BotLab::newBotCollection() {
-    m_entries = {BotCollectionFile::ListPlaceholder};
+    changeEntries() = {BotCollectionFile::ListPlaceholder};
     select(0);
     m_botName.clear();
     if (m_view) m_view->showUnsupportedModel();
@@ -136,7 +139,7 @@ void BotLab::newBotCollection() {
 }
 
 void BotLab::openBotCollection() {
-    m_entries.clear();
+    changeEntries().clear();
     m_selected = -1;
     m_bots.clearAll();
     populateList();
@@ -175,7 +178,7 @@ void BotLab::populateList() {
 }
 
 bool BotLab::tryOpen() {
-    m_entries.clear();
+    changeEntries().clear();
     m_selected = -1;
     const QString path = m_context.prompts.openFileOrCancel(dialogRequest());
     m_dialogFileName = path;
@@ -192,7 +195,7 @@ bool BotLab::tryOpen() {
         BotCollectionFile::parseBotLine(line, results);
         if (!results.collListName.isEmpty()) {
             const int k = int(m_entries.size());
-            m_entries << results.collListName;
+            changeEntries() << results.collListName;
             m_bots.botArray.at(k) =
                 BotEntry{results.collListName, results.collBotName, results.collModel,
                          results.collTopColor, results.collBottomColor};

@@ -25,6 +25,9 @@ public:
     void setView(BotLabView* view) { m_view = view; }
 
     const QStringList& entries() const { return m_entries; }
+    // Whether the entries changed since the last call: a view refills its list only then, so
+    // that a list that stays as it is keeps its state.
+    bool takeEntriesChanged();
     // -1 when no entry is selected.
     int selectedIndex() const { return m_selected; }
     // The text of the entry at `index`; empty where the list has none.
@@ -69,7 +72,14 @@ private:
     BotTable& m_bots;
     ColourPick& m_pick;
     BotLabView* m_view = nullptr;
+    // Every change of the entries goes through here, so that views know of it.
+    QStringList& changeEntries() {
+        m_entriesChanged = true;
+        return m_entries;
+    }
+
     QStringList m_entries;
+    bool m_entriesChanged = false;
     int m_selected = -1;
     QString m_botName = DesignBotName;
     QString m_modelTag;

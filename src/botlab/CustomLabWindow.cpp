@@ -23,8 +23,8 @@
 #include "botlab/BotCollectionFile.h"
 #include "botlab/BotTable.h"
 #include "core/AppContext.h"
-#include "widgets/OneLineInput.h"
 #include "widgets/WindowLayout.h"
+#include "widgets/OneLineInput.h"
 
 using WindowLayout::fitCaption;
 using WindowLayout::layoutFont;
@@ -222,9 +222,10 @@ void CustomLabWindow::run(Command command) {
 
 void CustomLabWindow::showLab() {
     const QSignalBlocker blockList(cmboBotList);
-    cmboBotList->clear();
-    cmboBotList->addItems(m_lab.entries());
-    // Also sets the list's field to the selected entry's text, or empties it.
+    if (m_lab.takeEntriesChanged()) {
+        cmboBotList->clear();
+        cmboBotList->addItems(m_lab.entries());
+    }
     cmboBotList->setCurrentIndex(m_lab.selectedIndex());
     const QSignalBlocker blockName(txtBotName);
     txtBotName->setText(m_lab.botName());
