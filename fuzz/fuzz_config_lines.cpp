@@ -9,6 +9,7 @@
 #include "config/ConfigModel.h"
 #include "config/ReadControls.h"
 #include "config/ReadDataStr.h"
+#include "core/RunCommand.h"
 #include "platform/FileBatch.h"
 #include "platform/LauncherError.h"
 #include "platform/Paths.h"
@@ -23,7 +24,11 @@ QString savedText(const ConfigModel& model, const AppContext& context) {
 }
 
 void apply(const QStringList& lines, ConfigModel& model, const AppContext& context) {
-    for (const QString& line : lines) readDataStr(line, model, context);
+    // A line that cannot be applied (a name of one double quote) ends the load, as in Open.
+    const auto each = [&] {
+        for (const QString& line : lines) readDataStr(line, model, context);
+    };
+    tryStep(each, ErrorNumber::InvalidArgument);
 }
 
 // Every line of a Launch text is one command, and sets one of the launcher's settings.

@@ -1,6 +1,7 @@
 #include "botlab/BotLab.h"
 
 #include <cmath>
+#include <utility>
 
 #include "appearance/ColourPick.h"
 #include "botlab/BotCollectionFile.h"
@@ -10,6 +11,7 @@
 #include "core/FileType.h"
 #include "core/MissingFile.h"
 #include "core/NumberText.h"
+#include "core/RunCommand.h"
 #include "platform/LauncherError.h"
 #include "platform/TextFile.h"
 
@@ -33,6 +35,8 @@ BotLab::BotLab(AppContext& context, BotTable& bots, ColourPick& pick)
 QString BotLab::entryText(int index) const {
     return index >= 0 && index < m_entries.size() ? m_entries.at(index) : QString();
 }
+
+bool BotLab::takeEntriesChanged() { return std::exchange(m_entriesChanged, false); }
 
 void BotLab::load() { m_bots.lastBotIndex = 0; }
 
@@ -91,7 +95,7 @@ void BotLab::newBot() {
     // A row past the list may still hold a bot of an earlier opening of the lab; the new
     // entry starts from an empty row (the commit below fills it when the editor showed it).
     m_bots.botArray.at(index).clear();
-    m_entries.insert(index, entry);
+    changeEntries().insert(index, entry);
     select(index);
     if (m_view) m_view->resetModelScroll();
 }
@@ -118,16 +122,16 @@ void BotLab::removeArrayGap(int row, int count) {
 }
 
 void BotLab::renumberBots() {
-    m_entries.clear();
+    changeEntries().clear();
     m_selected = -1;
     for (const BotEntry& row : m_bots.botArray) {
         if (row.listName.isEmpty()) break;
-        m_entries << row.listName;
+        changeEntries() << row.listName;
     }
 }
 
 void BotLab::newBotCollection() {
-    m_entries = {BotCollectionFile::ListPlaceholder};
+    changeEntries() = {BotCollectionFile::ListPlaceholder};
     select(0);
     m_botName.clear();
     if (m_view) m_view->showUnsupportedModel();
@@ -135,7 +139,7 @@ void BotLab::newBotCollection() {
 }
 
 void BotLab::openBotCollection() {
-    m_entries.clear();
+    changeEntries().clear();
     m_selected = -1;
     m_bots.clearAll();
     populateList();
@@ -147,65 +151,65 @@ FileDialogRequest BotLab::dialogRequest() const {
 
 void BotLab::saveBotCollection() {
     saveLastBot();
-    try {
+    runCommand(m_context, [this] {
         const QString path = m_context.prompts.saveFileOrCancel(dialogRequest());
         m_dialogFileName = path;
         const QString collText =
             BotCollectionFile::collectionText(m_bots.botArray.data(), int(m_entries.size()));
         TextFile::writeText(path, collText);
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    });
 }
 
 void BotLab::populateList() {
-    try {
-        MissingFile::retryOpen(m_context.prompts, [this] {
-            m_entries.clear();
+    runCommand(
+        m_context,
+        [this] { MissingFile::retryOpen(m_context.prompts, [this] { return tryOpen(); }); },
+        [this] {
+            // The editor still shows the collection before the Open; it must not write that
+            // into a row read from the file. Once a row has been read it shows row 0 instead,
+            // no entry selected. A cancel or a failure before any bot keeps the editor as it
+            // was.
             m_selected = -1;
-            const QString path = m_context.prompts.openFileOrCancel(dialogRequest());
-            m_dialogFileName = path;
-            if (getFileType(path) != FileType::BotColl &&
-                m_context.prompts.message(NotCollectionTitle, NotCollectionText,
-                                          PromptIcon::Exclamation, PromptButtons::YesNo,
-                                          PromptAnswer::Yes) == PromptAnswer::No)
-                return false;
-            BotCollectionFile::BotLineResults results;
-            const QString placeholderLine = BotCollectionFile::ListPlaceholder + u' ';
-            TextFile::forEachLine(path, [&](const QString& line) {
-                // An empty line holds no bot. Older launchers wrote the list's placeholder
-                // entry as a bot line.
-                if (line.isEmpty() || line.startsWith(placeholderLine)) return true;
-                BotCollectionFile::parseBotLine(line, results);
-                if (!results.collListName.isEmpty()) {
-                    const int k = int(m_entries.size());
-                    m_entries << results.collListName;
-                    m_bots.botArray.at(k) =
-                        BotEntry{results.collListName, results.collBotName, results.collModel,
-                                 results.collTopColor, results.collBottomColor};
-                    if (k + 1 == MaxEntries) {
-                        noMoreSpace();
-                        return false;
-                    }
-                }
-                return true;
-            });
-            // Entry 0 is shown as read: this selection commits nothing.
-            if (m_entries.isEmpty()) throw LauncherError(ErrorNumber::InvalidPropertyValue);
-            m_selected = 0;
-            showRow(0);
-            m_bots.lastBotIndex = 0;
-            return true;
+            if (!m_entries.isEmpty()) {
+                showRow(0);
+                m_bots.lastBotIndex = 0;
+            }
         });
-    } catch (const LauncherError& error) {
-        // The editor still shows the collection before the Open; it must not write that
-        // into a row read from the file. Once a row has been read it shows row 0 instead,
-        // no entry selected. A cancel or a failure before any bot keeps the editor as it was.
-        m_selected = -1;
-        if (!m_entries.isEmpty()) {
-            showRow(0);
-            m_bots.lastBotIndex = 0;
+}
+
+bool BotLab::tryOpen() {
+    changeEntries().clear();
+    m_selected = -1;
+    const QString path = m_context.prompts.openFileOrCancel(dialogRequest());
+    m_dialogFileName = path;
+    if (getFileType(path) != FileType::BotColl &&
+        m_context.prompts.message(NotCollectionTitle, NotCollectionText, PromptIcon::Exclamation,
+                                  PromptButtons::YesNo, PromptAnswer::Yes) == PromptAnswer::No)
+        return false;
+    BotCollectionFile::BotLineResults results;
+    const QString placeholderLine = BotCollectionFile::ListPlaceholder + u' ';
+    TextFile::forEachLine(path, [&](const QString& line) {
+        // An empty line holds no bot. Older launchers wrote the list's placeholder
+        // entry as a bot line.
+        if (line.isEmpty() || line.startsWith(placeholderLine)) return true;
+        BotCollectionFile::parseBotLine(line, results);
+        if (!results.collListName.isEmpty()) {
+            const int k = int(m_entries.size());
+            changeEntries() << results.collListName;
+            m_bots.botArray.at(k) =
+                BotEntry{results.collListName, results.collBotName, results.collModel,
+                         results.collTopColor, results.collBottomColor};
+            if (k + 1 == MaxEntries) {
+                noMoreSpace();
+                return false;
+            }
         }
-        m_context.reportError(error);
-    }
+        return true;
+    });
+    // Entry 0 is shown as read: this selection commits nothing.
+    if (m_entries.isEmpty()) throw LauncherError(ErrorNumber::InvalidPropertyValue);
+    m_selected = 0;
+    showRow(0);
+    m_bots.lastBotIndex = 0;
+    return true;
 }

@@ -25,6 +25,9 @@ public:
     void setView(BotLabView* view) { m_view = view; }
 
     const QStringList& entries() const { return m_entries; }
+    // Whether the entries changed since the last call: a view refills its list only then, so
+    // that a list that stays as it is keeps its state.
+    bool takeEntriesChanged();
     // -1 when no entry is selected.
     int selectedIndex() const { return m_selected; }
     // The text of the entry at `index`; empty where the list has none.
@@ -34,8 +37,6 @@ public:
     void setBotName(const QString& name) { m_botName = name; }
     const QString& modelTag() const { return m_modelTag; }
     void setModelTag(const QString& tag) { m_modelTag = tag; }
-    // The name the file dialogs start with: the one last chosen while the lab is open.
-    const QString& dialogFileName() const { return m_dialogFileName; }
 
     // A fresh window: the editor is about to show row 0.
     void load();
@@ -63,14 +64,25 @@ private:
     void renumberBots();
     void noMoreSpace();
     FileDialogRequest dialogRequest() const;
+    // One attempt of Open Bot Collection: false when the player is to be asked for another
+    // file.
+    bool tryOpen();
 
     AppContext& m_context;
     BotTable& m_bots;
     ColourPick& m_pick;
     BotLabView* m_view = nullptr;
+    // Every change of the entries goes through here, so that views know of it.
+    QStringList& changeEntries() {
+        m_entriesChanged = true;
+        return m_entries;
+    }
+
     QStringList m_entries;
+    bool m_entriesChanged = false;
     int m_selected = -1;
     QString m_botName = DesignBotName;
     QString m_modelTag;
+    // The name the file dialogs start with: the one last chosen while the lab is open.
     QString m_dialogFileName;
 };

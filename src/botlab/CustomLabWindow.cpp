@@ -227,10 +227,8 @@ void CustomLabWindow::run(Command command) {
 }
 
 void CustomLabWindow::showLab() {
-    QStringList shown;
-    for (int i = 0; i < cmboBotList->count(); ++i) shown << cmboBotList->itemText(i);
     const QSignalBlocker blockList(cmboBotList);
-    if (shown != m_lab.entries()) {
+    if (m_lab.takeEntriesChanged()) {
         cmboBotList->clear();
         cmboBotList->addItems(m_lab.entries());
     }

@@ -3,7 +3,7 @@
 #include "core/AppContext.h"
 #include "core/FileType.h"
 #include "core/MissingFile.h"
-#include "platform/LauncherError.h"
+#include "core/RunCommand.h"
 #include "platform/Prompts.h"
 
 ChatLab::ChatLab(AppContext& context) : m_context(context) {}
@@ -63,7 +63,7 @@ FileDialogRequest ChatLab::dialogRequest() const {
 }
 
 void ChatLab::openChatFile() {
-    try {
+    runCommand(m_context, [this] {
         MissingFile::retryOpen(m_context.prompts, [this] {
             const QString path = m_context.prompts.openFileOrCancel(dialogRequest());
             m_fileName = path;
@@ -79,17 +79,13 @@ void ChatLab::openChatFile() {
             m_entries.death << read.death;
             return true;
         });
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    });
 }
 
 void ChatLab::saveChatFile() {
-    try {
+    runCommand(m_context, [this] {
         const QString path = m_context.prompts.saveFileOrCancel(dialogRequest());
         m_fileName = path;
         ChatFile::write(path, m_entries);
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    });
 }

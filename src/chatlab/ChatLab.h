@@ -36,8 +36,6 @@ public:
     void openChatFile();
     void saveChatFile();
 
-    QString rememberedFileName() const { return m_fileName; }
-
     inline static const QString NotChatFileTitle = QStringLiteral("Not a TVZ Chat File");
     static QString notChatFileText();
 

@@ -20,6 +20,13 @@ class ConfigModel;
     X(frm6DeathMSet, Picture6, "Deathmatch Settings") \
     X(frm7PlayerOpt, Picture7, "Player Options")
 
+// A page's place in the display order, named by its frame.
+enum class Page {
+#define TALVIK_PAGE_ID(frame, heading, words) frame,
+    TALVIK_PAGES(TALVIK_PAGE_ID)
+#undef TALVIK_PAGE_ID
+};
+
 // Every control of the wizard pages that the configuration model holds, page by page, with the
 // kind of widget that shows it. This list is the one place where a control's name is spelled:
 // it makes the ids below, the names the widgets carry and the main window's members, so a
@@ -103,7 +110,7 @@ struct ControlDef {
     Control id;
     QString name;  // the control's name and objectName, e.g. "chkFOV"
     ControlKind kind;
-    int page;         // wizard page 1..8 in display order
+    Page page;        // the page that it stands on
     QString tag;      // configuration key; empty when the control has none
     QString caption;  // check box / option / button caption, or the label of a text box
     QString tooltip;
@@ -138,6 +145,14 @@ enum class Written {
 // Into which text a Launch writes a line.
 enum class Part { Bot, Server };
 
+// What New Configuration does with a setting.
+enum class Blank {
+    Emptied,     // the holder unchecked or emptied, then its source box emptied and disabled,
+                 // and the variable emptied
+    HolderOnly,  // the holder unchecked; its source box keeps its text
+    Kept,        // left as it is
+};
+
 // What the line reader does with a setting's value.
 enum class Reading {
     Check,       // the holder checked when the value is exactly "1", else unchecked
@@ -155,7 +170,6 @@ enum class Reading {
 struct Setting {
     QString key;
     QString launchKey{};  // the key in Launch when it differs
-    int page = 0;
     Control holder = Control::None;
     ModelVariable variable = nullptr;
     Control source = Control::None;  // the text box whose text gives the value; None: the holder's
@@ -165,6 +179,7 @@ struct Setting {
     Control condition = Control::None;
     Part part = Part::Bot;
     Reading reading = Reading::Text;
+    Blank blank = Blank::Emptied;
     QString start{};     // the variable's value when the main window loads
     QString folder{};    // the default file's folder in ProgramDir (ChosenFile)
     QString fileName{};  // the default file's name (ChosenFile)

@@ -4,8 +4,10 @@
 #include "config/ReadControls.h"
 #include "config/ReadDataStr.h"
 #include "core/AppContext.h"
+#include "core/DefaultFiles.h"
 #include "core/FileType.h"
 #include "core/MissingFile.h"
+#include "core/RunCommand.h"
 #include "platform/LauncherError.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -31,56 +33,33 @@ FileDialogRequest ConfigCommands::configDialog() const {
 void ConfigCommands::newConfig() {
     ConfigModel& m = m_model;
     m.setConfigName(QStringLiteral("blank.cfg"));
-    for (Control box : {Control::chkConstant, Control::chkFOV, Control::chkWay, Control::chkHear,
-                        Control::chkPain, Control::chkSpeedup, Control::chkAI})
-        m.setChecked(box, false);
-    for (Control box :
-         {Control::txtBotAcc, Control::txtBotRunSpd, Control::txtFOV, Control::txtPhyUpdSpd})
-        m.setText(box, QString());
-    m.msecMin.clear();
-    m.msecMax.clear();
-    m.setText(Control::txtThinkSpd, QString());
-    m.setChecked(Control::chkOnlyCrow, false);
-    m.setChecked(Control::chkBotChat, false);
-    m.chatFreqKilled.clear();
-    m.chatFreqDied.clear();
-    for (Control box :
-         {Control::chkTripMine, Control::chkReaction, Control::chkGaussJump, Control::chkAngle})
-        m.setChecked(box, false);
-    for (Control box : Catalogue::weaponBoxes()) m.setText(box, QString());
-    m.setChecked(Control::chkUseBotCFG, false);
-    m.botCfgFile.clear();
-    m.setChecked(Control::chkExternalChat, false);
-    m.chatFile.clear();
-    m.setChecked(Control::chkLoadSettingsEveryMap, false);
-    for (Control box : {Control::chkFallDam, Control::chkWeapStay, Control::chkForceRes,
-                        Control::chkFootsteps, Control::chkAutoCross, Control::chkFlash})
-        m.setChecked(box, false);
-    m.setText(Control::txtMaxPlayer, QString());
-    m.setChecked(Control::chkFragLimit, false);
-    m.setText(Control::txtFragLimit, QString());
-    m.setEnabled(Control::txtFragLimit, false);
-    m.setChecked(Control::chkTimeLimit, false);
-    m.setText(Control::txtTimeLimit, QString());
-    m.setEnabled(Control::txtTimeLimit, false);
-    m.setText(Control::txtPlayName, QString());
-    m.playerModel.clear();
-    m.topColor.clear();
-    m.bottomColor.clear();
+    // Row by row, in the order of the lines: each change runs its control's rule.
+    for (const Setting& s : Catalogue::settings()) {
+        if (s.blank == Blank::Kept) continue;
+        if (s.holder != Control::None) {
+            if (Catalogue::control(s.holder).kind == ControlKind::TextBox)
+                m.setText(s.holder, QString());
+            else
+                m.setChecked(s.holder, false);
+        }
+        if (s.source != Control::None && s.blank == Blank::Emptied) {
+            m.setText(s.source, QString());
+            m.setEnabled(s.source, false);
+        }
+        if (s.variable) (m.*s.variable).clear();
+    }
 }
 
 void ConfigCommands::saveConfig() {
-    try {
+    runCommand(m_context, [this] {
         const QString path = m_context.prompts.saveFileOrCancel(configDialog());
-        m_configText = FileType::ConfigHeader + QStringLiteral("\r\n");
+        QString configText = FileType::ConfigHeader + QStringLiteral("\r\n");
         QString unused, modDir;
-        readControls(CallingSub::Save, m_model, m_context, m_configText, unused, modDir);
+        readControls(CallingSub::Save, m_model, m_context, configText, unused, modDir);
         // Written whole: a failed write leaves an earlier file of that name as it was.
-        TextFile::writeText(path, m_configText + QStringLiteral("\r\n"));
+        TextFile::writeText(path, configText + QStringLiteral("\r\n"));
         m_model.setConfigName(Paths::fileNameOf(path));
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    });
 }
 
 bool ConfigCommands::tryOpen(const QString& path) {
@@ -98,41 +77,31 @@ bool ConfigCommands::tryOpen(const QString& path) {
 }
 
 void ConfigCommands::openConfig() {
-    try {
+    runCommand(m_context, [this] {
         MissingFile::retryOpen(m_context.prompts, [this] {
             return tryOpen(m_context.prompts.openFileOrCancel(configDialog()));
         });
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    });
 }
 
 void ConfigCommands::selectBotFile() {
-    try {
-        m_model.botCfgFile = m_context.prompts.openFileOrCancel(configDialog());
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    runCommand(m_context,
+               [this] { m_model.botCfgFile = m_context.prompts.openFileOrCancel(configDialog()); });
 }
 
 void ConfigCommands::selectChatFile() {
-    try {
-        m_model.chatFile = m_context.prompts.openFileOrCancel(configDialog());
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    runCommand(m_context,
+               [this] { m_model.chatFile = m_context.prompts.openFileOrCancel(configDialog()); });
 }
 
 void ConfigCommands::chooseMapCycle() {
-    try {
+    runCommand(m_context, [this] {
         const QString modDir = m_context.modDir(false);
         // Without a modification folder there is nowhere to copy the cycle to.
         if (modDir.isEmpty()) throw LauncherError(ErrorNumber::PathNotFound);
         const QString path = m_context.prompts.openFileOrCancel(
-            {MapCycleFilter, m_context.programPath(QStringLiteral("MapCycs")), QString()});
+            {MapCycleFilter, m_context.programPath(DefaultFiles::MapCycs), QString()});
         copyMapCycle(path, m_context, modDir);
         m_model.mapCycFile = path;
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    });
 }

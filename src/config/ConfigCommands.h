@@ -13,7 +13,7 @@ class ConfigCommands {
 public:
     ConfigCommands(AppContext& context, ConfigModel& model);
 
-    // Blanks the model (it does not restore the design defaults).
+    // Blanks the model, setting by setting (it does not restore the design defaults).
     void newConfig();
     // Asks for a path and writes the configuration there.
     void saveConfig();
@@ -24,9 +24,6 @@ public:
     void selectChatFile();
     // Copies the chosen map cycle into the modification folder as "mapcycle.txt".
     void chooseMapCycle();
-
-    // The text that the last Save wrote (header, empty line, the settings).
-    QString configText() const { return m_configText; }
 
     static const QString ConfigFilter;
     static const QString MapCycleFilter;
@@ -39,5 +36,4 @@ private:
 
     AppContext& m_context;
     ConfigModel& m_model;
-    QString m_configText;
 };

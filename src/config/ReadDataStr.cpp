@@ -3,6 +3,7 @@
 #include "config/Catalogue.h"
 #include "config/ConfigModel.h"
 #include "core/NumberText.h"
+#include "platform/LauncherError.h"
 
 void readDataStr(const QString& dataline, ConfigModel& model, const AppContext& context) {
     if (dataline.isEmpty()) return;
@@ -41,14 +42,12 @@ void readDataStr(const QString& dataline, ConfigModel& model, const AppContext& 
         case Reading::Option:
             model.setChecked(s->holder, true);
             break;
-        case Reading::Name: {
-            // A quoted name loses its quotes. A lone opening quote encloses nothing: an empty
-            // name rather than a load that stops half-way.
-            QString name = value;
-            if (name.startsWith(u'"')) name = name.mid(1).chopped(name.size() > 1 ? 1 : 0);
-            model.setText(s->holder, name);
+        case Reading::Name:
+            // A quoted name loses its first and last character, whatever the last one is. A
+            // quote alone has no two characters to lose: the line cannot be applied.
+            if (value == u"\"") throw LauncherError(ErrorNumber::InvalidArgument);
+            model.setText(s->holder, value.startsWith(u'"') ? value.mid(1).chopped(1) : value);
             break;
-        }
         case Reading::MapCycle:
             if (!value.isEmpty()) model.*s->variable = value;
             break;

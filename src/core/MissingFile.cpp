@@ -1,5 +1,6 @@
 #include "core/MissingFile.h"
 
+#include "core/RunCommand.h"
 #include "platform/LauncherError.h"
 #include "platform/Prompts.h"
 
@@ -8,12 +9,7 @@ void MissingFile::tell(Prompts& prompts) {
 }
 
 void MissingFile::retryOpen(Prompts& prompts, const std::function<bool()>& attempt) {
-    for (;;) {
-        try {
-            if (attempt()) return;
-        } catch (const LauncherError& error) {
-            if (error.number != ErrorNumber::FileNotFound) throw;
-            tell(prompts);
-        }
-    }
+    bool done = false;
+    while (!done)
+        if (!tryStep([&] { done = attempt(); }, ErrorNumber::FileNotFound)) tell(prompts);
 }

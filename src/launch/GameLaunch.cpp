@@ -5,6 +5,7 @@
 #include "config/ConfigModel.h"
 #include "config/ReadControls.h"
 #include "core/AppContext.h"
+#include "core/RunCommand.h"
 #include "platform/FileBatch.h"
 #include "platform/LauncherError.h"
 #include "platform/Paths.h"
@@ -83,7 +84,7 @@ void GameLaunch::autoexecsetup(QString& modDir, FileBatch& files) const {
 }
 
 bool GameLaunch::run() {
-    try {
+    return runCommand(m_context, [this] {
         QString modDir = m_context.modDir(true);
         const QString gameDir = m_context.gameDir(true);
         // A setting that holds no folder names none: joined with a file name it would point
@@ -101,15 +102,13 @@ bool GameLaunch::run() {
 
         const QString autoexec = Paths::findCaseBlind(modDir, QStringLiteral("autoexec.cfg"));
         AutoexecKeeper keeper;
-        try {
+        const auto keepLines = [&] {
             TextFile::forEachLine(autoexec, [&](const QString& line) {
                 keeper.take(line);
                 return true;
             });
-        } catch (const LauncherError& error) {
-            if (error.number != ErrorNumber::FileNotFound) throw;
-            keeper.kept.clear();
-        }
+        };
+        if (!tryStep(keepLines, ErrorNumber::FileNotFound)) keeper.kept.clear();
         files.stage(autoexec, TextFile::encode(autoexecWithBlock(keeper.kept, serverText)));
 
         const QString map = getMap(m_model.mapCycFile);
@@ -123,9 +122,5 @@ bool GameLaunch::run() {
         // A game that cannot be started is reported, not passed over as a launch.
         if (!ProcessStart::startDetached(program, gameArguments(map, maxPlayers), gameDir))
             throw LauncherError(ErrorNumber::PathFileAccess);
-        return true;
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-        return false;
-    }
+    });
 }

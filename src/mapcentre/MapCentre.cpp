@@ -4,8 +4,8 @@
 
 #include "core/AppContext.h"
 #include "core/MissingFile.h"
+#include "core/RunCommand.h"
 #include "mapcentre/MapCycleFile.h"
-#include "platform/LauncherError.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 
@@ -50,7 +50,7 @@ FileDialogRequest MapCentre::dialogRequest() const {
 }
 
 void MapCentre::openCycle() {
-    try {
+    runCommand(m_context, [this] {
         MissingFile::retryOpen(m_context.prompts, [this] {
             // Emptied before the dialog, so a cancelled Open leaves an empty cycle.
             m_cycle.clear();
@@ -59,17 +59,13 @@ void MapCentre::openCycle() {
             m_cycle = MapCycleFile::readFile(path);
             return true;
         });
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    });
 }
 
 void MapCentre::saveCycle() {
-    try {
+    runCommand(m_context, [this] {
         const QString path = m_context.prompts.saveFileOrCancel(dialogRequest());
         m_fileName = path;
         MapCycleFile::write(path, m_cycle);
-    } catch (const LauncherError& error) {
-        m_context.reportError(error);
-    }
+    });
 }

@@ -33,8 +33,6 @@ public:
     void openCycle();
     void saveCycle();
 
-    QString rememberedFileName() const { return m_fileName; }
-
     inline static const QString SelectTitle = QStringLiteral("Select a Map");
     inline static const QString SelectToAddText = QStringLiteral("Please select a map to add");
     inline static const QString SelectToRemoveText =

@@ -82,6 +82,7 @@ private slots:
         f.model.setText(Control::txtPlayName, "Bob");
         f.model.playerModel = "gordon";
         f.model.topColor = "1";
+        f.model.bottomColor = "2";
         f.model.mapCycFile = "/cycles/my.txt";
         commands.newConfig();  // asks nothing: an unexpected box stops the test
         QCOMPARE(f.model.configName(), "blank.cfg");
@@ -95,7 +96,12 @@ private slots:
             QCOMPARE(f.model.text(box), QString());
         }
         QVERIFY(f.model.isChecked(Control::optDeath));
-        QCOMPARE(f.model.botCfgFile, QString());
+        // Every variable but the map cycle is emptied, also those that no blank file shows.
+        for (QString ConfigModel::*variable :
+             {&ConfigModel::msecMin, &ConfigModel::msecMax, &ConfigModel::botCfgFile,
+              &ConfigModel::chatFile, &ConfigModel::chatFreqKilled, &ConfigModel::chatFreqDied,
+              &ConfigModel::playerModel, &ConfigModel::topColor, &ConfigModel::bottomColor})
+            QVERIFY2((f.model.*variable).isEmpty(), qPrintable(f.model.*variable));
 
         f.prompts.chooseFile(f.path("blank.cfg"));
         commands.saveConfig();
@@ -262,6 +268,20 @@ private slots:
         f.prompts.chooseFile(f.mkdir("folder.cfg")).answer(PromptAnswer::Ok);
         commands.openConfig();
         QCOMPARE(oopsNumber(f.prompts), " 75");
+        QCOMPARE(f.model.configName(), "default.cfg");
+
+        // A name of one double quote ends the load: the lines before it stay applied.
+        const QString path = f.path("quote.cfg");
+        TestFiles::write(path,
+                         "// TVZ Config\r\n\r\nbotfov  100\r\nname  \"Bob\"\r\n"
+                         "name \"\r\nbotfov  120\r\nmodel  robo\r\n");
+        f.prompts.clear();
+        f.prompts.chooseFile(path).answer(PromptAnswer::Ok);
+        commands.openConfig();
+        QCOMPARE(oopsNumber(f.prompts), " 5");
+        QCOMPARE(f.model.text(Control::txtFOV), "100");
+        QCOMPARE(f.model.text(Control::txtPlayName), "Bob");
+        QCOMPARE(f.model.playerModel, QString());
         QCOMPARE(f.model.configName(), "default.cfg");
     }
 

@@ -106,7 +106,8 @@ private slots:
         for (int i = 0; i < ControlCount; ++i) {
             const ControlDef& def = Catalogue::controls()[i];
             QCOMPARE(int(def.id), i);
-            QVERIFY2(def.page >= 2 && def.page <= 8, qPrintable(def.name));
+            // No control stands on the welcome page: a row left out would.
+            QVERIFY2(def.page != Page::frm1Welcome, qPrintable(def.name));
         }
         QCOMPARE(Catalogue::control(Control::txtPhyUpdSpd).name, QStringLiteral("txtPhyUpdSpd"));
         QCOMPARE(Catalogue::pages().size(), 8);

@@ -2,6 +2,7 @@
 
 #include "config/ConfigFixture.h"
 #include "config/ReadDataStr.h"
+#include "platform/LauncherError.h"
 
 class ReadDataStrTest : public QObject {
     Q_OBJECT
@@ -23,23 +24,34 @@ class ReadDataStrTest : public QObject {
 private slots:
     void linesThatChangeNothing_data() {
         QTest::addColumn<QString>("line");
-        QTest::newRow("header") << "// TVZ Config";
-        QTest::newRow("empty line") << "";
-        QTest::newRow("leading blank: empty key") << " botusefov  1";
-        QTest::newRow("key in another case") << "Botusefov  1";
-        QTest::newRow("unknown key") << "bot_skill  5";
-        QTest::newRow("bot collection line") << "bot1 Al gordon 1 2";
-        QTest::newRow("map cycle alone") << "MapCyc";
-        QTest::newRow("frag limit 0") << "mp_fraglimit  0";
-        QTest::newRow("time limit word") << "mp_timelimit soon";
-        QTest::newRow("button tag") << "mapcycle 1";
+        QTest::addColumn<int>("error");  // the failure that ends the load; 0: none
+        QTest::newRow("header") << "// TVZ Config" << 0;
+        QTest::newRow("empty line") << "" << 0;
+        QTest::newRow("leading blank: empty key") << " botusefov  1" << 0;
+        QTest::newRow("key in another case") << "Botusefov  1" << 0;
+        QTest::newRow("unknown key") << "bot_skill  5" << 0;
+        QTest::newRow("bot collection line") << "bot1 Al gordon 1 2" << 0;
+        QTest::newRow("map cycle alone") << "MapCyc" << 0;
+        QTest::newRow("frag limit 0") << "mp_fraglimit  0" << 0;
+        QTest::newRow("time limit word") << "mp_timelimit soon" << 0;
+        QTest::newRow("button tag") << "mapcycle 1" << 0;
+        // A name of one double quote has no two quotes to lose.
+        QTest::newRow("quote alone") << "name  \"" << ErrorNumber::InvalidArgument;
+        QTest::newRow("quote alone after one blank") << "name \"" << ErrorNumber::InvalidArgument;
     }
     void linesThatChangeNothing() {
         QFETCH(QString, line);
+        QFETCH(int, error);
         ConfigFixture f;
         prepare(f);
         const auto before = snapshot(f.model);
-        readDataStr(line, f.model, f.context);
+        int failed = 0;
+        try {
+            readDataStr(line, f.model, f.context);
+        } catch (const LauncherError& e) {
+            failed = e.number;
+        }
+        QCOMPARE(failed, error);
         QCOMPARE(differences(before, snapshot(f.model)), QStringList());
     }
 
@@ -85,7 +97,6 @@ private slots:
         row("name Bob", {"txtPlayName.text: Keep -> Bob"});
         row("name  \"Bob", {"txtPlayName.text: Keep -> Bo"});
         row("name  \"\"\"", {"txtPlayName.text: Keep -> \""});
-        row("name  \"", {"txtPlayName.text: Keep -> "});
         row("name", {"txtPlayName.text: Keep -> "});
         row("model", {"playerModel: gordon -> "});
         row("model  robo", {"playerModel: gordon -> robo"});

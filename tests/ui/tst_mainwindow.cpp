@@ -18,7 +18,6 @@
 #include "config/Catalogue.h"
 #include "core/NumberText.h"
 #include "core/SettingsKeys.h"
-#include "widgets/ToolWindow.h"
 #include "support/TestFiles.h"
 #include "ui/UiTestSupport.h"
 #include "ui/main/AboutWindow.h"
@@ -26,6 +25,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/main/ProgramState.h"
 #include "ui/main/SplashWindow.h"
+#include "widgets/ToolWindow.h"
 
 using namespace UiTest;
 
@@ -97,6 +97,7 @@ private slots:
     void menusAndToolbar();
     void commandsReachTheirDialogs_data();
     void commandsReachTheirDialogs();
+    void toolbarNewBlanks();
     void nextAndPrevious();
     void runButtonStaysVisible();
     void toolWindowDisablesMain_data();
@@ -191,12 +192,11 @@ void TestMainWindow::splashOpensMainWindowOnce() {
 void TestMainWindow::controlsFollowCatalogue() {
     MainFixture f;
     for (const ControlDef& def : Catalogue::controls()) {
-        if (def.page < 1) continue;
         QWidget* widget = f.find(qPrintable(def.name));
         QVERIFY2(widget, qPrintable(def.name));
         QCOMPARE(widget, f.main->control(def.id));
         // On its page, with the catalogue's texts, state and Tag.
-        QCOMPARE(widget->parentWidget(), f.main->pages()[def.page - 1]);
+        QCOMPARE(widget->parentWidget(), f.main->pages()[int(def.page)]);
         QCOMPARE(widget->toolTip(), def.tooltip);
         QCOMPARE(widget->isEnabled(), def.enabled);
         QCOMPARE(widget->property("tag").toString(), def.tag);
@@ -358,6 +358,16 @@ void TestMainWindow::runButtonStaysVisible() {
     f.goTo(7);
     QVERIFY(f.main->cmdLaunchString->isVisible());
     QCOMPARE(f.main->cmdLaunchString->geometry(), QRect(4200 / 15, 2520 / 15, 1335 / 15, 495 / 15));
+}
+
+void TestMainWindow::toolbarNewBlanks() {
+    MainFixture f;
+    QAction* action = f.main->tbToolBar->findChild<QAction*>(QStringLiteral("tbNew"));
+    QVERIFY(action);
+    QTest::mouseClick(f.main->tbToolBar->widgetForAction(action), Qt::LeftButton);
+    QCOMPARE(f.main->windowTitle(), QStringLiteral("Talvik Launcher - blank.cfg"));
+    QVERIFY(!f.main->chkFOV->isChecked());
+    QCOMPARE(f.tc.prompts.records().size(), 0);
 }
 
 void TestMainWindow::toolWindowDisablesMain_data() {

@@ -93,7 +93,7 @@ MainWindow::MainWindow(ProgramState& state)
     updateCaption();
     connect(&m_state.model, &ConfigModel::configNameChanged, this, &MainWindow::updateCaption);
     m_state.model.setStartValues();
-    showPage(0);
+    showPage(Page::frm1Welcome);
 
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     m_context.windows.opened(this, [this] { close(); });
@@ -110,7 +110,7 @@ void MainWindow::updateCaption() {
 }
 
 void MainWindow::makeControl(const ControlDef& def) {
-    QWidget* page = m_pages[def.page - 1];
+    QWidget* page = m_pages[int(def.page)];
     QWidget* widget = nullptr;
     ConfigModel& model = m_state.model;
     const Control id = def.id;
@@ -245,15 +245,16 @@ void MainWindow::buildPages(QWidget* client) {
             auto* prev = new QPushButton(QStringLiteral("Previous..."), m_pages[i]);
             prev->setObjectName(QStringLiteral("cmdPrev") + digit);
             prev->setGeometry(PrevLeft, ButtonTop, ButtonWidth, ButtonHeight);
-            connect(prev, &QPushButton::clicked, this, [this, i] { showPage(i - 1); });
+            connect(prev, &QPushButton::clicked, this, [this, i] { showPage(Page(i - 1)); });
         }
         if (i + 1 < pageDefs.size()) {
             auto* next = new QPushButton(QStringLiteral("Next..."), m_pages[i]);
             next->setObjectName(QStringLiteral("cmdNext") + digit);
             next->setGeometry(NextLeft, ButtonTop, ButtonWidth, ButtonHeight);
             connect(next, &QPushButton::clicked, this, [this, i] {
-                showPage(i + 1);
-                if (i == 2) cmdLaunchString->show();
+                showPage(Page(i + 1));
+                // The Run button comes once the player has gone past the bot behaviour.
+                if (Page(i) == Page::frm3BotBehaviour) cmdLaunchString->show();
             });
         }
     }
@@ -372,18 +373,18 @@ void MainWindow::buildPages(QWidget* client) {
     connect(cmdChooseMod, &QPushButton::clicked, this, &MainWindow::chooseModel);
 }
 
-void MainWindow::showPage(int index) {
+void MainWindow::showPage(Page page) {
     const QWidget* focus = QApplication::focusWidget();
-    const QWidget* shown = currentPage();
-    const bool keyboardOnPage = focus && shown && shown->isAncestorOf(focus);
-    for (QWidget* page : m_pages) page->hide();
-    QWidget* page = m_pages[index];
-    page->move(PageLeft, PageTop - ToolbarHeight);
-    page->show();
+    const QWidget* before = currentPage();
+    const bool keyboardOnPage = focus && before && before->isAncestorOf(focus);
+    for (QWidget* other : m_pages) other->hide();
+    QWidget* shown = m_pages[int(page)];
+    shown->move(PageLeft, PageTop - ToolbarHeight);
+    shown->show();
     // The keyboard goes along to the new page, to its first control, rather than nowhere.
     if (!keyboardOnPage) return;
     for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+        if (shown->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
             (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);
             return;
@@ -423,20 +424,15 @@ void MainWindow::buildMenus() {
 
     mnuCustom = menu("mnuCustom", "&Customisation Lab");
     itmBotChar = item(mnuCustom, "itmBotChar", "Bot &Construction Lab", [this] {
-        setEnabled(false);
         openToolWindow(
             new CustomLabWindow(m_context, this, m_state.bots, m_state.colours, m_state.pick));
     });
-    itmBotSpeech = item(mnuCustom, "itmBotSpeech", "Bot &Speech Lab", [this] {
-        setEnabled(false);
-        openToolWindow(new BotSpeechWindow(m_context, this));
-    });
+    itmBotSpeech = item(mnuCustom, "itmBotSpeech", "Bot &Speech Lab",
+                        [this] { openToolWindow(new BotSpeechWindow(m_context, this)); });
 
     mnuMapCont = menu("mnuMapCont", "&Map Controls");
-    itmEditMapCyc = item(mnuMapCont, "itmEditMapCyc", "&Edit Map Cycles", [this] {
-        setEnabled(false);
-        openToolWindow(new MapCentreWindow(m_context, this));
-    });
+    itmEditMapCyc = item(mnuMapCont, "itmEditMapCyc", "&Edit Map Cycles",
+                         [this] { openToolWindow(new MapCentreWindow(m_context, this)); });
 
     mnuHelp = menu("mnuHelp", "&Help");
     itmContents =
@@ -445,10 +441,8 @@ void MainWindow::buildMenus() {
                 Paths::joinPath(m_context.programDir, QStringLiteral("Contents.txt")));
         });
     mnuHelp->addSeparator();
-    itmAbout = item(mnuHelp, "itmAbout", "&About", [this] {
-        setEnabled(false);
-        openToolWindow(new AboutWindow(m_context, this));
-    });
+    itmAbout = item(mnuHelp, "itmAbout", "&About",
+                    [this] { openToolWindow(new AboutWindow(m_context, this)); });
 }
 
 void MainWindow::buildToolbar() {
@@ -464,31 +458,29 @@ void MainWindow::buildToolbar() {
         const char* name;
         const char* picture;
         const char* key;
+        void (ConfigCommands::*command)();
     };
-    for (const Button& b : {Button{"tbNew", "New", "New Talvik Configuration"},
-                            Button{"tbOpen", "Open", "Open a Talvik Configuration"},
-                            Button{"tbSave", "Save", "Save the Current Talvik Configuration"}}) {
+    for (const Button& b :
+         {Button{"tbNew", "New", "New Talvik Configuration", &ConfigCommands::newConfig},
+          Button{"tbOpen", "Open", "Open a Talvik Configuration", &ConfigCommands::openConfig},
+          Button{"tbSave", "Save", "Save the Current Talvik Configuration",
+                 &ConfigCommands::saveConfig}}) {
         QAction* action =
             tbToolBar->addAction(QIcon(Pictures::toolbarIcon(QString::fromLatin1(b.picture))),
                                  QString::fromLatin1(b.key));
         action->setObjectName(QString::fromLatin1(b.name));
         action->setProperty("key", QString::fromLatin1(b.key));
         action->setToolTip(QString::fromLatin1(b.key));
+        connect(action, &QAction::triggered, this,
+                [this, command = b.command] { (m_commands.*command)(); });
     }
-    connect(tbToolBar, &QToolBar::actionTriggered, this, &MainWindow::toolbarClicked);
 }
 
-void MainWindow::toolbarClicked(QAction* action) {
-    const QString key = action->property("key").toString();
-    if (key == u"New Talvik Configuration")
-        m_commands.newConfig();
-    else if (key == u"Open a Talvik Configuration")
-        m_commands.openConfig();
-    else if (key == u"Save the Current Talvik Configuration")
-        m_commands.saveConfig();
+void MainWindow::openToolWindow(QWidget* window) {
+    // The tool window enables the main window again when it closes, however it is closed.
+    setEnabled(false);
+    window->show();
 }
-
-void MainWindow::openToolWindow(QWidget* window) { window->show(); }
 
 void MainWindow::chooseModel() {
     // The program-wide name of the colour hand-off while Player Options is open. The colour

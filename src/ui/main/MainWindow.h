@@ -79,8 +79,8 @@ private:
     void place(QWidget* widget, int x, int y, int w, int h = 20);
     void placeBox(QLineEdit* box, int x, int y, int labelWidth, int boxWidth);
     void refresh(Control id);
-    void showPage(int index);
-    void toolbarClicked(QAction* action);
+    void showPage(Page page);
+    // Shows a tool window; the main window waits, disabled, until it closes.
     void openToolWindow(QWidget* window);
     void chooseModel();
     bool askQuit();

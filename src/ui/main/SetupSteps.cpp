@@ -2,8 +2,9 @@
 
 #include <QDir>
 
+#include "core/DefaultFiles.h"
+#include "core/RunCommand.h"
 #include "core/SettingsKeys.h"
-#include "platform/LauncherError.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFile.h"
@@ -31,31 +32,27 @@ int genBat(const QString& programDir, const QString& modDir) {
     // An existing folder counts as a failure, so a second set-up copies nothing over the
     // player's files.
     const QDir program(programDir);
-    for (const char* folder : {"BotChatConfigs", "BotConfigs", "LoadConfigs", "MapCycs"}) {
-        if (!program.mkdir(QString::fromLatin1(folder))) return done;
+    for (QLatin1String folder : {DefaultFiles::BotChatConfigs, DefaultFiles::BotConfigs,
+                                 DefaultFiles::LoadConfigs, DefaultFiles::MapCycs}) {
+        if (!program.mkdir(folder)) return done;
         ++done;
     }
-    // Checked and all or nothing: a copy that fails leaves no half-written file behind.
-    const auto copy = [](const QString& source, const QString& target) {
-        try {
-            TextFile::copyFile(source, target);
-            return true;
-        } catch (const LauncherError&) {
-            return false;
-        }
-    };
     // No path is built on an empty folder: it would name the root folder.
     if (modDir.isEmpty()) return done;
-    if (!copy(Paths::findCaseBlind(modDir, QStringLiteral("bots.cfg")),
-              joinPath(joinPath(programDir, QStringLiteral("BotConfigs")),
-                       QStringLiteral("bots.cfg"))))
-        return done;
-    ++done;
-    if (!copy(Paths::findCaseBlind(modDir, QStringLiteral("botchat.cfg")),
-              joinPath(joinPath(programDir, QStringLiteral("BotChatConfigs")),
-                       QStringLiteral("botchat.cfg"))))
-        return done;
-    return ++done;
+    struct Default {
+        QString folder, file;
+    };
+    for (const Default& d : {Default{DefaultFiles::BotConfigs, DefaultFiles::Bots},
+                             Default{DefaultFiles::BotChatConfigs, DefaultFiles::BotChat}}) {
+        // Checked and all or nothing: a copy that fails leaves no half-written file behind.
+        const auto copy = [&] {
+            TextFile::copyFile(Paths::findCaseBlind(modDir, d.file),
+                               joinPath(joinPath(programDir, d.folder), d.file));
+        };
+        if (!tryStep(copy)) return done;
+        ++done;
+    }
+    return done;
 }
 
 }  // namespace SetupSteps
