@@ -171,6 +171,12 @@ void CustomLabWindow::buildControls(QWidget* client) {
             [this] { ColourSelWindow::open(m_context, m_pick, *this, *this, ColourPick::Bot); });
 }
 
+CustomLabWindow::~CustomLabWindow() {
+    // The list's text field gives up the focus when the window's children go, after this
+    // window's own parts: its handlers must not run then.
+    if (QLineEdit* field = cmboBotList->lineEdit()) field->disconnect(this);
+}
+
 void CustomLabWindow::buildListField() {
     auto* field = new QLineEdit(cmboBotList);
     // The text field is read by no command: typing in it adds no entry, and typing or

@@ -27,6 +27,7 @@ class CustomLabWindow : public ToolWindow, public ColourReceiver, private BotLab
 public:
     CustomLabWindow(AppContext& context, QWidget* mainWindow, BotTable& bots, ColourTable& colours,
                     ColourPick& pick);
+    ~CustomLabWindow() override;
 
     BotLab& lab() { return m_lab; }
 

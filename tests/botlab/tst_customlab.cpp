@@ -411,6 +411,22 @@ private slots:
         QVERIFY(f.mainWindow.isEnabled());
     }
 
+    // The list's text field loses the focus while the window is destroyed (as when the main
+    // window closes its tool windows); its handlers must not run on the half-destroyed window.
+    // Only the sanitizer build sees that fault.
+    void closingWithTheFocusInTheListsField() {
+        LabFixture f;
+        f.activate();
+        f.newBot();
+        auto* list = f.find<QComboBox>("cmboBotList");
+        list->setFocus();
+        QVERIFY(list->lineEdit()->hasFocus());
+        QTest::keyClicks(list->lineEdit(), "bot");
+        f.item("itmNewCol")->trigger();
+        delete f.window;
+        QVERIFY(f.window.isNull());
+    }
+
     void openShowsEntryZeroAndMalformedLeavesNoSelection() {
         LabFixture f;
         f.openFile(
