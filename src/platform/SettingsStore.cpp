@@ -121,7 +121,7 @@ QByteArray escapedValue(const QString& value) {
         escapeHexDigit = false;
         static const QString controls = QStringLiteral("\a\b\f\n\r\t\v");
         static const QString letters = QStringLiteral("abfnrtv");
-        if (const qsizetype k = controls.indexOf(qc); k >= 0 && c != 0) {
+        if (const qsizetype k = controls.indexOf(qc); k >= 0) {
             out += u'\\';
             out += letters[k];
         } else if (c == u'"' || c == u'\\') {
