@@ -20,9 +20,14 @@ make_folders() {  # FOLDER: a game, its modification folder and the two chosen f
     printf 'bind w +forward\r\n' > "$1/game/talvik/autoexec.cfg"
     printf 'old\r\n' > "$1/game/talvik/talvik.cfg"
 }
-launch() {  # FOLDER
-    "$program" "$1/settings.ini" "$1/game" "$1/game/talvik" "$1/choice/mybots.cfg" \
+launch() {  # FOLDER; run in the background with "&", the launcher itself is the job's process
+    exec "$program" "$1/settings.ini" "$1/game" "$1/game/talvik" "$1/choice/mybots.cfg" \
         "$1/choice/mychat.cfg"
+}
+wait_for() {  # PID: its exit status
+    local status=0
+    wait "$1" || status=$?
+    return $status
 }
 
 make_folders "$work"
@@ -48,7 +53,8 @@ rm -rf "$reference"
 make_folders "$reference"
 cp "$work/choice/"* "$reference/choice/"
 start=$(date +%s%N)
-launch "$reference"
+launch "$reference" &
+wait_for $!
 clean_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 
 check() {  # prints "DAMAGED_FILES LEFTOVER_FILES LEFTOVER_BYTES"
@@ -81,24 +87,29 @@ PY
 }
 
 echo "folder $work, $runs runs, ${megabytes} MiB files, a clean launch takes $clean_ms ms"
-most_files=0 most_bytes=0 damaged_runs=0
+most_files=0 most_bytes=0 damaged_runs=0 killed=0
 for ((run = 1; run <= runs; run++)); do
     delay=$(( RANDOM * 32768 + RANDOM ))
-    delay=$(( delay % (clean_ms * 12 / 10 + 1) ))
+    delay=$(( delay % (clean_ms + 1) ))
     launch "$work" > /dev/null 2>&1 &
     pid=$!
     sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
     kill -KILL "$pid" 2> /dev/null || true
-    wait "$pid" 2> /dev/null || true
+    status=0
+    wait "$pid" 2> /dev/null || status=$?
+    how=ended
+    if (( status == 128 + 9 )); then how=killed; killed=$((killed + 1)); fi
     read -r bad files bytes names <<< "$(check)"
-    printf 'run %2d killed after %5d ms: %d damaged %s, %d left behind (%d bytes)\n' \
-        "$run" "$delay" "$bad" "${names:-}" "$files" "$bytes"
+    printf 'run %2d %s after %5d ms: %d damaged %s, %d left behind (%d bytes)\n' \
+        "$run" "$how" "$delay" "$bad" "${names:-}" "$files" "$bytes"
     (( bad > 0 )) && damaged_runs=$((damaged_runs + 1))
     (( files > most_files )) && most_files=$files
     (( bytes > most_bytes )) && most_bytes=$bytes
 done
-launch "$work"
+launch "$work" &
+wait_for $!
 read -r bad files bytes names <<< "$(check)"
-echo "killed runs with a damaged file: $damaged_runs of $runs; most left behind at once: $most_files files ($most_bytes bytes)"
+echo "killed before the end: $killed of $runs runs; runs with a damaged file: $damaged_runs;" \
+    "most left behind at once: $most_files files ($most_bytes bytes)"
 echo "after one clean launch: $bad damaged ${names:-}, $files left behind ($bytes bytes)"
 rm -rf "$reference"
