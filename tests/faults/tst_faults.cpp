@@ -425,6 +425,21 @@ private slots:
             QVERIFY2(!left.startsWith('.') || left == ".filler", qPrintable(left));
     }
 
+    // A chosen bot collection whose name is as long as the disk allows is copied like any
+    // other: the writer's temporary names beside it fit too.
+    void launchWithLongFileName() {
+        LaunchScene s;
+        s.prepare(Fault::None, QStringLiteral("talvik.cfg"), s.oldFiles);
+        const QString name = QString(248, 'b') + ".cfg";
+        const QString chosen = s.path("choice/" + name);
+        QVERIFY(QFile::rename(s.model.botCfgFile, chosen));
+        s.model.botCfgFile = chosen;
+        s.started = GameLaunch(s.context, s.model).run();
+        QCOMPARE(s.errorNumbers(), QList<int>{});
+        QVERIFY(s.started);
+        QCOMPARE(TestFiles::read(s.work + '/' + name), TestFiles::read(chosen) + "\r\n");
+    }
+
     // The setup's copies fail silently by design; they must never leave half a file.
     void setupCopies_data() {
         QTest::addColumn<Fault>("fault");

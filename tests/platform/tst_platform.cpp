@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QtTest>
 
 #include "platform/DriveTable.h"
@@ -272,6 +273,104 @@ private slots:
         SettingsStore again = SettingsStore::atFile(dir.filePath("s.ini"));
         QCOMPARE(again.read("FileLocs", "Talvik Location", "c:\\x"),
                  QStringLiteral("/games/hl/talvik"));
+    }
+
+    // The launcher writes the INI text that QSettings writes, byte for byte, write after write:
+    // the launcher's own keys in the order it stores them, and values that need escapes.
+    void settingsWriteLikeQSettings() {
+        const QList<QStringList> writes{
+            {"FileLocs", "Half-Life Location", "/games/Half Life"},
+            {"FileLocs", "Talvik Location", "/games/Half Life/talvik"},
+            {"Misc", "Setup Done", "1"},
+            {"Settings", "MainLeft", " 1500"},
+            {"Settings", "MainTop", "-15"},
+            {"Settings", "MainWidth", " 9000"},
+            {"Settings", "MainHeight", " 6000"},
+            {"Awkward", "comma", "a,b"},
+            {"Awkward", "semicolon and equals", "a;b=c"},
+            {"Awkward", "controls", QStringLiteral("tab\there\r\n\x01") + "1f"},
+            {"Awkward", "quotes and backslashes", "c:\\sierra \"hl\"\\"},
+            {"Awkward", "not latin-1", QStringLiteral("caf\u00e9 \u20ac \U0001F600")},
+            {"Awkward", "at", "@Rect(1 2 3 4)"},
+            {"Awkward", "empty", ""},
+            {"Awkward", "blank at the end", "end "},
+            {"Awkward", "key/with%slash", "v"},
+            {"A section", "k", "v"},
+            {"FileLocs", "Talvik Location", "/elsewhere"},
+        };
+        QTemporaryDir dir;
+        SettingsStore store = SettingsStore::atFile(dir.filePath("mine.ini"));
+        QSettings qt(dir.filePath("qt.ini"), QSettings::IniFormat);
+        for (const QStringList& w : writes) {
+            QVERIFY(store.write(w[0], w[1], w[2]));
+            qt.setValue(w[0] + '/' + w[1], w[2]);
+            qt.sync();
+            QCOMPARE(TestFiles::read(dir.filePath("mine.ini")),
+                     TestFiles::read(dir.filePath("qt.ini")));
+        }
+        // And both read it back.
+        const QSettings reader(dir.filePath("mine.ini"), QSettings::IniFormat);
+        SettingsStore again = SettingsStore::atFile(dir.filePath("mine.ini"));
+        for (const QStringList& w : writes.mid(1)) {
+            if (w[0] == "FileLocs" && w[1] == "Talvik Location") continue;
+            QCOMPARE(reader.value(w[0] + '/' + w[1]).toString(), w[2]);
+            QCOMPARE(again.read(w[0], w[1]), w[2]);
+        }
+        QCOMPARE(again.read("FileLocs", "Talvik Location"), QStringLiteral("/elsewhere"));
+    }
+
+    // A file that a person wrote keeps every line but the one of the key written.
+    void settingsWriteKeepsOtherLines() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.ini");
+        TestFiles::write(path,
+                         "; my notes\r\n[Settings]\r\nMainTop=1\r\nMainLeft = 2\r\n\r\n"
+                         "[FileLocs]\r\nTalvik%20Location=/old\r\nzz=a, b\r\n");
+        SettingsStore store = SettingsStore::atFile(path);
+        QVERIFY(store.write("FileLocs", "Talvik Location", "/new"));
+        QVERIFY(store.write("FileLocs", "Half-Life Location", "/hl"));
+        QVERIFY(store.write("Misc", "Setup Done", "1"));
+        QVERIFY(store.write("Settings", "MainLeft", " 30"));
+        QCOMPARE(TestFiles::read(path),
+                 QByteArray("; my notes\r\n[Misc]\r\nSetup%20Done=1\r\n\r\n"
+                            "[Settings]\r\nMainTop=1\r\nMainLeft=\" 30\"\r\n\r\n"
+                            "[FileLocs]\r\nHalf-Life%20Location=/hl\r\nTalvik%20Location=/new\r\n"
+                            "zz=a, b\r\n"));
+        QCOMPARE(SettingsStore::atFile(path).read("FileLocs", "zz"), QStringLiteral("a, b"));
+    }
+
+    // On a full disk the settings file keeps its bytes, the value holds for the run, and the
+    // next write that fits stores it too; the next start is no first run.
+    void settingsWriteOnFullDisk() {
+        QTemporaryDir dir;
+        TmpfsMount disk(dir.filePath("disk"), 64);
+        if (!disk.mounted()) QSKIP(qPrintable(disk.error()));
+        const QString path = dir.filePath("disk/Talvik Launcher/Talvik Launcher.ini");
+        {
+            SettingsStore store = SettingsStore::atFile(path);
+            QVERIFY(store.write("FileLocs", "Half-Life Location", "/games/hl"));
+            QVERIFY(store.write("FileLocs", "Talvik Location", "/games/hl/talvik"));
+            QVERIFY(store.write("Misc", "Setup Done", "1"));
+        }
+        const QByteArray old = TestFiles::read(path);
+        QVERIFY(old.contains("Setup%20Done=1\n"));
+        // One page of room: too little for the new text, enough for a buffered write to pass.
+        disk.fill();
+        const QString filler = dir.filePath("disk/.filler");
+        QVERIFY(QFile::resize(filler, QFileInfo(filler).size() - 4096));
+        SettingsStore store = SettingsStore::atFile(path);
+        QVERIFY(!store.write("FileLocs", "Talvik Location", QString(8000, 'x')));
+        QVERIFY(!store.write("Settings", "MainLeft", " 1500"));
+        QCOMPARE(TestFiles::read(path), old);
+        QCOMPARE(QDir(dir.filePath("disk/Talvik Launcher")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"Talvik Launcher.ini"});
+        QCOMPARE(store.read("FileLocs", "Talvik Location"), QString(8000, 'x'));
+        QCOMPARE(SettingsStore::atFile(path).read("Misc", "Setup Done"), QStringLiteral("1"));
+        QVERIFY(QFile::remove(filler));
+        QVERIFY(store.write("Misc", "Setup Done", "1"));
+        SettingsStore next = SettingsStore::atFile(path);
+        QCOMPARE(next.read("FileLocs", "Talvik Location"), QString(8000, 'x'));
+        QCOMPARE(next.read("Settings", "MainLeft"), QStringLiteral(" 1500"));
     }
 
     // Hand-edited values that the INI syntax reads as a list or another type come back as the
