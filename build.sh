@@ -31,7 +31,7 @@ install_missing() { # install_missing PACKAGE...
         # Asks for the password where there is a terminal to ask on.
         if ! command -v sudo >/dev/null 2>&1 ||
             ! { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
-            echo "Installing$missing needs root, and sudo is not there for you: run $0 as root (su -), or have these packages installed and run it again." >&2
+            echo "Installing$missing needs root, and sudo is not available to you: run $0 as root (su -), or have these packages installed and run it again." >&2
             exit 1
         fi
     fi

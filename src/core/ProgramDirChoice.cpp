@@ -46,6 +46,6 @@ QString ProgramDirChoice::dataFolder(const QString& dataHome, const QString& hom
 
 bool ProgramDirChoice::canWrite(const QString& folder) {
     // With the effective ids and capabilities, the ones that making a folder is judged by.
-    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) ==
-           0;
+    const QByteArray path = QFile::encodeName(folder);
+    return ::faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
