@@ -45,7 +45,10 @@ QString ProgramDirChoice::dataFolder(const QString& dataHome, const QString& hom
 }
 
 bool ProgramDirChoice::canWrite(const QString& folder) {
-    // With the effective ids and capabilities, the ones that making a folder is judged by.
+    // Judged with the effective ids and capabilities, as making a folder is; plain access() as
+    // well, which asks the kernel about a read-only file system where an old one cannot take
+    // the effective check and the C library guesses from the permission bits.
     const QByteArray path = QFile::encodeName(folder);
-    return ::faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    return ::access(path.constData(), W_OK | X_OK) == 0 &&
+           ::faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
