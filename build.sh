@@ -15,6 +15,10 @@ PACKAGES="$PACKAGES xdg-utils"
 TEST_PACKAGES="clang libclang-rt-14-dev"
 
 install_missing() { # install_missing PACKAGE...
+    if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
+        echo "$0 installs Debian packages with apt-get, which this system lacks: install $* (or your distribution's names for them) yourself and build with cmake as the README says under \"Other distributions\"." >&2
+        exit 1
+    fi
     missing=""
     for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
@@ -22,11 +26,33 @@ install_missing() { # install_missing PACKAGE...
     done
     [ -z "$missing" ] && return 0
     sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=sudo
+        # Asks for the password where there is a terminal to ask on.
+        if ! command -v sudo >/dev/null 2>&1 ||
+            ! { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
+            echo "Installing$missing needs root, and sudo is not available to you: run $0 as root (su -), or have these packages installed and run it again." >&2
+            exit 1
+        fi
+    fi
     echo "Installing:$missing"
     # sudo drops the caller's environment, so the variable goes on the command line.
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get update
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+}
+
+# A build folder with files of another user (an earlier run as root or under sudo) cannot be
+# built in; CMake would fail with a page of errors. `sudo cmake --install` leaves only its
+# list of installed files there, which stops no build.
+own_build_folders() { # own_build_folders DIR...
+    for dir in "$@"; do
+        [ -e "$dir" ] || continue
+        foreign=$(find "$dir" ! -user "$(id -u)" ! -name install_manifest.txt -print -quit 2>/dev/null)
+        if [ -n "$foreign" ]; then
+            echo "$dir/ holds files of $(stat -c %U "$foreign") ($foreign), not yours: remove it (sudo rm -rf $dir) and run $0 again." >&2
+            exit 1
+        fi
+    done
 }
 
 # Under sudo the build folders would belong to root and a later build as the user would fail.
@@ -89,12 +115,14 @@ run)
         echo "The launcher needs a desktop session (no DISPLAY or WAYLAND_DISPLAY); to try it without one: xvfb-run -a $0 run" >&2
         exit 1
     fi
+    own_build_folders build
     install_missing $PACKAGES
     configure build
     cmake --build build --parallel --target talvik-launcher
     exec ./build/talvik-launcher
     ;;
 test)
+    own_build_folders build build-sanitize build-fuzz
     install_missing $PACKAGES $TEST_PACKAGES
     build build -DTALVIK_WERROR=ON
     (cd build && ctest --output-on-failure -j "$jobs")

@@ -34,25 +34,27 @@ QPixmap lettering(const QString& text, QSize size, QColor colour) {
     return pixmap;
 }
 
+QPixmap iconPicture(int side) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::black);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Orange, std::max(1.0, side / 16.0)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(side * 0.06, side * 0.06, side * 0.88, side * 0.88));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(int(side * 0.62));
+    painter.setFont(font);
+    painter.setPen(Amber);
+    painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QStringLiteral("T"));
+    painter.end();
+    return pixmap;
+}
+
 QIcon appIcon() {
     QIcon icon;
-    for (int side : {16, 32, 48, 64}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::black);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Orange, std::max(1.0, side / 16.0)));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRectF(side * 0.06, side * 0.06, side * 0.88, side * 0.88));
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setBold(true);
-        font.setPixelSize(int(side * 0.62));
-        painter.setFont(font);
-        painter.setPen(Amber);
-        painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QStringLiteral("T"));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int side : {16, 32, 48, 64}) icon.addPixmap(iconPicture(side));
     return icon;
 }
 

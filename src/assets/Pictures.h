@@ -15,8 +15,9 @@ inline const QColor Orange = QColor(255, 128, 0);
 // Words in bold letters of `colour` on black, filling a picture of `size` pixels.
 QPixmap lettering(const QString& text, QSize size, QColor colour = Amber);
 
-// The launcher's icon.
+// The launcher's icon, and one size of it (also the menu's icon files).
 QIcon appIcon();
+QPixmap iconPicture(int side);
 
 // A wizard page heading: the words in amber, left-aligned, as wide as they need.
 QPixmap heading(const QString& text);

@@ -9,7 +9,8 @@ AppContext::AppContext(SettingsStore& settingsStore, Prompts& dialogs, DriveTabl
     : settings(settingsStore),
       prompts(dialogs),
       drives(std::move(driveTable)),
-      programDir(std::move(folder)) {}
+      programDir(std::move(folder)),
+      helpDir(programDir) {}
 
 QString AppContext::gameDir(bool withDefault) const {
     return drives.resolve(settings.read(SettingsKeys::FileLocs, SettingsKeys::HalfLifeLocation,

@@ -16,8 +16,11 @@ struct AppContext {
     SettingsStore& settings;
     Prompts& prompts;
     DriveTable drives;
-    // The folder of the program (tests use a temporary folder).
+    // ProgramDir: the parent of the player's folders and the start of the file dialogs (tests
+    // use a temporary folder).
     QString programDir;
+    // The folder of the help text; the program's own folder unless the launcher is installed.
+    QString helpDir;
     QString errorReportPage = DefaultErrorReportPage;
     WindowList windows;
 

@@ -437,8 +437,7 @@ void MainWindow::buildMenus() {
     mnuHelp = menu("mnuHelp", "&Help");
     itmContents =
         item(mnuHelp, "itmContents", "&Contents (Only a text file at the moment!)", [this] {
-            DocumentOpen::open(
-                Paths::joinPath(m_context.programDir, QStringLiteral("Contents.txt")));
+            DocumentOpen::open(Paths::joinPath(m_context.helpDir, QStringLiteral("Contents.txt")));
         });
     mnuHelp->addSeparator();
     itmAbout = item(mnuHelp, "itmAbout", "&About",
