@@ -98,6 +98,44 @@ void keepOwnerAndMode(int fd, mode_t mode, uid_t owner, gid_t group, const QStri
         fail(errno, path);
 }
 
+// A checked copy of `from` under the new name `to`, with the old file's owner and mode where
+// they can be kept; the descriptor stays open and locked, so that no other writer takes the copy
+// for a leftover.
+int copyAside(const QByteArray& from, const QByteArray& to, const QString& path) {
+    const int in = ::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) fail(errno, path);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closeIn{in};
+    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) fail(errno, path);
+    ::flock(out, LOCK_EX | LOCK_NB);
+    try {
+        char block[64 * 1024];
+        qint64 copied = 0;
+        for (;;) {
+            const ssize_t got = ::read(in, block, sizeof block);
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                fail(errno, path);
+            }
+            if (got == 0) break;
+            writeAll(out, block, got, path);
+            copied += got;
+        }
+        syncAndCheck(out, copied, path);
+        struct stat old;
+        if (::fstat(in, &old) == 0)
+            keepOwnerAndMode(out, old.st_mode & 07777, old.st_uid, old.st_gid, path);
+    } catch (const LauncherError&) {
+        ::close(out);
+        ::unlink(to.constData());
+        throw;
+    }
+    return out;
+}
+
 void closeFd(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
@@ -112,6 +150,7 @@ FileBatch::~FileBatch() {
 void FileBatch::release(Entry& entry) {
     closeFd(entry.fd);
     closeFd(entry.oldFd);
+    closeFd(entry.backupFd);
     if (!entry.temp.isEmpty()) ::unlink(entry.temp.constData());
     if (!entry.backup.isEmpty()) ::unlink(entry.backup.constData());
     entry.temp.clear();
@@ -286,13 +325,11 @@ void FileBatch::replace(Entry& entry) {
         if (::link(entry.target.constData(), backup.constData()) == 0) {
             entry.backup = backup;
         } else {
-            // No hard links here (FAT, exFAT): the old file itself moves to that name.
-            struct stat taken;
-            if (::lstat(backup.constData(), &taken) == 0) fail(EEXIST, entry.path);
-            if (::rename(entry.target.constData(), backup.constData()) != 0)
-                fail(errno, entry.path);
+            // No hard links here (FAT, exFAT): a copy of the old file. Moving the old file
+            // aside instead would leave the target's name empty until the new file takes it,
+            // and a launcher killed then would lose the old file to the next clean-up.
+            entry.backupFd = copyAside(entry.target, backup, entry.path);
             entry.backup = backup;
-            entry.movedAway = true;
         }
     }
     if (::rename(entry.temp.constData(), entry.target.constData()) != 0) fail(errno, entry.path);
@@ -312,7 +349,7 @@ void FileBatch::rollBack() {
             (void)ignored;
             if (::ftruncate(fd, off_t(entry.oldBytes.size())) == 0) ::fsync(fd);
             ::close(fd);
-        } else if (!entry.backup.isEmpty() && (entry.replaced || entry.movedAway)) {
+        } else if (!entry.backup.isEmpty() && entry.replaced) {
             // Should this fail too, the old bytes stay under the backup name.
             ::rename(entry.backup.constData(), entry.target.constData());
             entry.backup.clear();
@@ -320,7 +357,6 @@ void FileBatch::rollBack() {
             ::unlink(entry.target.constData());
         }
         entry.replaced = false;
-        entry.movedAway = false;
     }
 }
 

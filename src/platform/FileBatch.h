@@ -47,11 +47,11 @@ private:
         QByteArray oldBytes;  // in place: what the target held, once rewritten
         int fd = -1;          // the staged copy, locked until the batch ends
         int oldFd = -1;       // the old target, locked so that its backup is known to be in use
+        int backupFd = -1;    // without hard links: the backup copy, locked likewise
         qint64 written = 0;
         bool existed = false;
         bool inPlace = false;
-        bool replaced = false;   // the new file stands under the target's name
-        bool movedAway = false;  // the old file stands under the backup name only
+        bool replaced = false;  // the new file stands under the target's name
     };
     void removeLeftovers(const QByteArray& folder, const QByteArray& stem) const;
     void flushBuffer(Entry& entry);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 #include <cerrno>
 #include <functional>
@@ -110,8 +111,6 @@ private slots:
             QTest::addRow("%s, third file", kind) << links << "c.cfg";
             QTest::addRow("%s, the new file", kind) << links << "new.cfg";
         }
-        // Without links the old file moves aside first; that rename may fail too.
-        QTest::addRow("no hard links, moving c.cfg aside") << false << ".c.cfg.";
     }
     void renameFailsMidBatch() {
         QFETCH(bool, links);
@@ -142,6 +141,30 @@ private slots:
         }
         QVERIFY(refused);
         QCOMPARE(FaultFiles::snapshot(dir.path()), before);
+    }
+
+    // Without hard links the backup is a copy: the target's name never stands empty, so a
+    // launcher killed at any moment of the commit leaves each target old or new, never gone.
+    void targetStandsThroughoutWithoutLinks() {
+        QTemporaryDir dir;
+        for (const char* name : {"a.cfg", "b.cfg"})
+            TestFiles::write(dir.filePath(name), QByteArray("old ") + name);
+        Refuse::link = EPERM;
+        QList<QByteArray> missing;
+        Refuse::rename = [&](const QByteArray&, const QByteArray& to) {
+            if (!QFileInfo::exists(QString::fromLocal8Bit(to))) missing << to;
+            return 0;
+        };
+        {
+            FileBatch batch;
+            batch.stage(dir.filePath("a.cfg"), "new a");
+            batch.stage(dir.filePath("b.cfg"), "new b");
+            batch.commit();
+        }
+        QVERIFY2(missing.isEmpty(), missing.join(' ').constData());
+        QCOMPARE(TestFiles::read(dir.filePath("a.cfg")), QByteArray("new a"));
+        QCOMPARE(TestFiles::read(dir.filePath("b.cfg")), QByteArray("new b"));
+        QCOMPARE(hiddenFiles(dir.path()), QStringList());
     }
 
     // FAT and exFAT keep no permission bits: the mode is kept where it can be, and a refusal
