@@ -1,5 +1,6 @@
 #include "config/ConfigCommands.h"
 
+#include "config/Catalogue.h"
 #include "config/ConfigModel.h"
 #include "config/ReadControls.h"
 #include "config/ReadDataStr.h"
@@ -89,10 +90,20 @@ bool ConfigCommands::tryOpen(const QString& path) {
                                   PromptButtons::YesNo, PromptAnswer::Yes) != PromptAnswer::Yes)
         return false;
     // Nothing is blanked first: the file changes only what its lines name.
-    TextFile::forEachLine(path, [this](const QString& line) {
-        readDataStr(line, m_model, m_context);
-        return true;
-    });
+    TextFile::forEachLine(
+        path,
+        [this](const QString& line) {
+            readDataStr(line, m_model, m_context);
+            return true;
+        },
+        [](const QString& start) {
+            // A line this long either names no setting (its key is read past, as any unknown
+            // key is) or gives one a value that no box or path can hold, which fails the load
+            // like a line that cannot be applied.
+            const qsizetype blank = start.indexOf(u' ');
+            if (blank < 0 || !Catalogue::setting(start.left(blank))) return true;
+            throw LauncherError(ErrorNumber::OutOfStringSpace);
+        });
     m_model.setConfigName(Paths::fileNameOf(path));
     return true;
 }
