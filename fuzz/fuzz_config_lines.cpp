@@ -5,7 +5,6 @@
 #include "config/ConfigModel.h"
 #include "config/ReadControls.h"
 #include "config/ReadDataStr.h"
-#include "platform/TextFile.h"
 
 namespace {
 
@@ -26,9 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     c.prompts.reset();
     ConfigModel read(c.prompts);
     read.setStartValues();
-    apply(TextFile::splitLines(Fuzz::bytes(data, size)), read, c.context);
-    Fuzz::check(!(read.isChecked(Control::chkFragLimit) &&
-                  read.isChecked(Control::chkTimeLimit)),
+    apply(Fuzz::lines(Fuzz::bytes(data, size)), read, c.context);
+    Fuzz::check(!(read.isChecked(Control::chkFragLimit) && read.isChecked(Control::chkTimeLimit)),
                 "both limits checked");
 
     // The text that Save writes is normalised once (number text, the external file paths);
