@@ -96,13 +96,19 @@ bool ConfigCommands::tryOpen(const QString& path) {
             readDataStr(line, m_model, m_context);
             return true;
         },
-        [](const QString& start) {
-            // A line this long either names no setting (its key is read past, as any unknown
-            // key is) or gives one a value that no box or path can hold, which fails the load
-            // like a line that cannot be applied.
+        [this](const QString& start) {
+            // A line this long that names no setting is read past, as any unknown key is. A
+            // check box and the game type only compare their value with "1", or not at all,
+            // so the line's start sets them as the whole line would. Any other setting would
+            // hold a value that no box or path can, which fails the load like a line that
+            // cannot be applied.
             const qsizetype blank = start.indexOf(u' ');
-            if (blank < 0 || !Catalogue::setting(start.left(blank))) return true;
-            throw LauncherError(ErrorNumber::OutOfStringSpace);
+            const Setting* s = blank < 0 ? nullptr : Catalogue::setting(start.left(blank));
+            if (!s) return true;
+            if (s->reading != Reading::Check && s->reading != Reading::Option)
+                throw LauncherError(ErrorNumber::OutOfStringSpace);
+            readDataStr(start, m_model, m_context);
+            return true;
         });
     m_model.setConfigName(Paths::fileNameOf(path));
     return true;

@@ -268,8 +268,9 @@ private slots:
     }
 
     // A line over TextFile::LongLine whose key is no setting changes nothing and is read
-    // past; one that would give a setting its value ends the load with the error box, the
-    // lines before it applied, the lines after it not, the caption unchanged.
+    // past, and a check box's or the game type's is applied by its start; one that would give
+    // a setting its value ends the load with the error box, the lines before it applied, the
+    // lines after it not, the caption unchanged.
     void openLongLines_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<bool>("fails");
@@ -280,7 +281,8 @@ private slots:
         QTest::newRow("key in other case") << "Name " + huge << false;
         QTest::newRow("the player name") << "name " + huge << true;
         QTest::newRow("a path") << "botcfgfile " + huge << true;
-        QTest::newRow("a check box") << "botchat " + huge << true;
+        QTest::newRow("a check box, unchecked by its start") << "bot_ai  1" + huge << false;
+        QTest::newRow("the game type") << "deathmatch " + huge << false;
     }
     void openLongLines() {
         QFETCH(QByteArray, line);
@@ -296,8 +298,8 @@ private slots:
         QCOMPARE(f.prompts.pending(), 0);
         QCOMPARE(f.model.text(Control::txtFOV), "45");
         QCOMPARE(f.model.text(Control::txtPlayName), QString());
-        QCOMPARE(f.model.isChecked(Control::chkBotChat), false);
         QCOMPARE(f.model.botCfgFile, "bots.cfg");
+        QCOMPARE(f.model.isChecked(Control::chkAI), !line.startsWith("bot_ai"));
         if (fails) {
             QCOMPARE(oopsNumber(f.prompts), " 14");
             QCOMPARE(f.model.text(Control::txtBotRunSpd), "10");
