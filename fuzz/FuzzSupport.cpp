@@ -13,6 +13,25 @@ QString text(const uint8_t* data, size_t size) {
     return QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
+QStringList lines(const QByteArray& bytes) {
+    QStringList lines;
+    QByteArray line;
+    bool open = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            lines << QString::fromLatin1(line);
+            line.clear();
+            open = false;
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        } else {
+            line += bytes[i];
+            open = true;
+        }
+    }
+    if (open) lines << QString::fromLatin1(line);
+    return lines;
+}
+
 void fail(const char* what, const QString& detail) {
     std::fprintf(stderr, "FINDING: %s\n%s\n", what, qPrintable(detail));
     std::fflush(stderr);

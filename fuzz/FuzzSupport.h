@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,11 @@ namespace Fuzz {
 QByteArray bytes(const uint8_t* data, size_t size);
 // The input as one text, byte for byte (the launcher's files are Latin-1).
 QString text(const uint8_t* data, size_t size);
+
+// The launcher's line rule, byte by byte: a line ends at CR, an LF right after the CR belongs
+// to that end, a lone LF is an ordinary character, and a last line without an end is still a
+// line. Kept apart from the reader that it checks.
+QStringList lines(const QByteArray& bytes);
 
 // Stops the run on a finding, so that libFuzzer keeps the input that caused it.
 [[noreturn]] void fail(const char* what, const QString& detail = {});

@@ -13,7 +13,6 @@
 #include "platform/FileBatch.h"
 #include "platform/LauncherError.h"
 #include "platform/Paths.h"
-#include "platform/TextFile.h"
 
 namespace {
 
@@ -94,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     c.prompts.reset();
     ConfigModel read(c.prompts);
     read.setStartValues();
-    apply(TextFile::splitLines(Fuzz::bytes(data, size)), read, c.context);
+    apply(Fuzz::lines(Fuzz::bytes(data, size)), read, c.context);
     Fuzz::check(!(read.isChecked(Control::chkFragLimit) && read.isChecked(Control::chkTimeLimit)),
                 "both limits checked");
 

@@ -1,13 +1,12 @@
 // getFileType: the first whole line that equals a header line decides, wherever it stands.
 #include "FuzzSupport.h"
 #include "core/FileType.h"
-#include "platform/TextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Context& c = Fuzz::context();
     const QByteArray input = Fuzz::bytes(data, size);
     QString expected = FileType::Unknown;
-    for (const QString& line : TextFile::splitLines(input)) {
+    for (const QString& line : Fuzz::lines(input)) {
         using namespace FileType;
         if (line == ConfigHeader)
             expected = Config;

@@ -1,5 +1,6 @@
-// The CR line reader: the lines of bytes and of a file by the launcher's rule (the file a block
-// at a time), and after a write of those lines with CR LF.
+// The CR line reader: the lines of a file by the launcher's rule, read a block at a time, with
+// a small limit for long lines, as a copy writes them, and after a write of those lines with
+// CR LF.
 #include "FuzzSupport.h"
 #include "platform/TextFile.h"
 
@@ -11,27 +12,6 @@ QStringList fileLines(const QString& path) {
         lines << line;
         return true;
     });
-    return lines;
-}
-
-// The rule byte by byte: a line ends at CR, an LF right after the CR belongs to that end, a
-// lone LF is an ordinary character, and a last line without an end is still a line.
-QStringList expectedLines(const QByteArray& bytes) {
-    QStringList lines;
-    QByteArray line;
-    bool open = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r') {
-            lines << QString::fromLatin1(line);
-            line.clear();
-            open = false;
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            line += bytes[i];
-            open = true;
-        }
-    }
-    if (open) lines << QString::fromLatin1(line);
     return lines;
 }
 
@@ -47,27 +27,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         input = QByteArray(block - (data[1] & 3), 'a') + input.mid(2);
     }
 
-    const QStringList expected = expectedLines(input);
-    const QStringList split = TextFile::splitLines(input);
-    Fuzz::check(split == expected, "splitLines differs from the line rule");
-
-    QStringList streamed;
-    TextFile::forEachLine(input, [&](const QString& line) {
-        streamed << line;
-        return true;
-    });
-    Fuzz::check(streamed == expected, "the line handler differs from the line rule");
-
+    const QStringList expected = Fuzz::lines(input);
     const QString path = c.writeFile(QStringLiteral("input"), input);
     Fuzz::check(fileLines(path) == expected, "the file's block reader differs from the line rule");
 
-    // Every line written back with CR LF reads as the same lines, byte for byte.
+    // With a limit, each longer line is its start alone, and the others are as before.
+    const qsizetype limit = size > 0 ? 1 + data[size - 1] % 64 : 1;
+    QStringList limited, cut;
+    TextFile::forEachLine(
+        path,
+        [&](const QString& line) {
+            limited << line;
+            return true;
+        },
+        [&](const QString& start) {
+            limited << start;
+            return true;
+        },
+        limit);
+    for (const QString& line : expected) cut << line.left(limit);
+    Fuzz::check(limited == cut, "a long line is not cut at the limit");
+
+    // Every line written back with CR LF reads as the same lines, byte for byte; a copy block
+    // by block writes those same bytes.
     QByteArray written;
     for (const QString& line : expected) {
         const QByteArray encoded = TextFile::encode(line);
         Fuzz::check(QString::fromLatin1(encoded) == line, "a Latin-1 line does not encode back");
         written += encoded + "\r\n";
     }
+    QByteArray copied;
+    TextFile::forEachLineEndedBlock(path, [&](const QByteArray& bytes) { copied += bytes; });
+    Fuzz::check(copied == written, "the block copy differs from the lines with CR LF");
     const QString out = c.path(QStringLiteral("written"));
     TextFile::writeBytes(out, written);
     Fuzz::check(c.readFile(QStringLiteral("written")) == written, "the written bytes differ");

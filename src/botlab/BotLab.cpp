@@ -188,24 +188,35 @@ bool BotLab::tryOpen() {
         return false;
     BotCollectionFile::BotLineResults results;
     const QString placeholderLine = BotCollectionFile::ListPlaceholder + u' ';
-    TextFile::forEachLine(path, [&](const QString& line) {
-        // An empty line holds no bot. Older launchers wrote the list's placeholder
-        // entry as a bot line.
-        if (line.isEmpty() || line.startsWith(placeholderLine)) return true;
-        BotCollectionFile::parseBotLine(line, results);
-        if (!results.collListName.isEmpty()) {
-            const int k = int(m_entries.size());
-            changeEntries() << results.collListName;
-            m_bots.botArray.at(k) =
-                BotEntry{results.collListName, results.collBotName, results.collModel,
-                         results.collTopColor, results.collBottomColor};
-            if (k + 1 == MaxEntries) {
-                noMoreSpace();
-                return false;
+    const auto holdsNoBot = [&](const QString& line) {
+        // An empty line or a comment holds no bot. Older launchers wrote the list's
+        // placeholder entry as a bot line.
+        return line.isEmpty() || line.startsWith(u'#') || line.startsWith(placeholderLine);
+    };
+    const auto eachLongLine = [&](const QString& start) {
+        // Read past when it holds no bot; a bot of it would have a field that no box can hold.
+        if (holdsNoBot(start)) return true;
+        throw LauncherError(ErrorNumber::OutOfStringSpace);
+    };
+    TextFile::forEachLine(
+        path,
+        [&](const QString& line) {
+            if (holdsNoBot(line)) return true;
+            BotCollectionFile::parseBotLine(line, results);
+            if (!results.collListName.isEmpty()) {
+                const int k = int(m_entries.size());
+                changeEntries() << results.collListName;
+                m_bots.botArray.at(k) =
+                    BotEntry{results.collListName, results.collBotName, results.collModel,
+                             results.collTopColor, results.collBottomColor};
+                if (k + 1 == MaxEntries) {
+                    noMoreSpace();
+                    return false;
+                }
             }
-        }
-        return true;
-    });
+            return true;
+        },
+        eachLongLine);
     // Entry 0 is shown as read: this selection commits nothing.
     if (m_entries.isEmpty()) throw LauncherError(ErrorNumber::InvalidPropertyValue);
     m_selected = 0;

@@ -1,6 +1,7 @@
 #include "chatlab/ChatFile.h"
 
 #include "core/AddLine.h"
+#include "platform/LauncherError.h"
 #include "platform/TextFile.h"
 
 namespace ChatFile {
@@ -35,19 +36,21 @@ void takeLine(const QString& line, int& section, Entries& entries) {
 }
 }  // namespace
 
-Entries read(const QStringList& lines) {
-    Entries entries;
-    int section = 0;
-    for (const QString& line : lines) takeLine(line, section, entries);
-    return entries;
-}
-
 Entries readFile(const QString& path) {
     Entries entries;
     int section = 0;
-    TextFile::forEachLine(path, [&](const QString& line) {
+    const auto eachLine = [&](const QString& line) {
         takeLine(line, section, entries);
         return true;
+    };
+    TextFile::forEachLine(path, eachLine, [&](const QString& start) {
+        // A section line, a comment and a line outside the two sections mean nothing past
+        // their first character and are read past; a chat line this long would be an entry
+        // that no box can hold.
+        const QChar first = start.front();
+        if (first != u'*' && first != u'#' && (section == 1 || section == 2))
+            throw LauncherError(ErrorNumber::OutOfStringSpace);
+        return eachLine(start);
     });
     return entries;
 }

@@ -27,9 +27,9 @@ struct Entries {
 QString text(const Entries& entries);
 void write(const QString& path, const Entries& entries);
 
-// The chat lines of a file's lines: a "*" line opens the next section, a "#" line and an
-// empty line are skipped, and only the lines of the first two sections are kept.
-Entries read(const QStringList& lines);
+// The chat lines of a file: a "*" line opens the next section, a "#" line and an empty line
+// are skipped, and only the lines of the first two sections are kept. A chat line of those
+// sections longer than TextFile::LongLine fails the reading (error 14).
 Entries readFile(const QString& path);
 
 }  // namespace ChatFile

@@ -1,5 +1,6 @@
 #include "config/ConfigCommands.h"
 
+#include "config/Catalogue.h"
 #include "config/ConfigModel.h"
 #include "config/ReadControls.h"
 #include "config/ReadDataStr.h"
@@ -68,10 +69,26 @@ bool ConfigCommands::tryOpen(const QString& path) {
                                   PromptButtons::YesNo, PromptAnswer::Yes) != PromptAnswer::Yes)
         return false;
     // Nothing is blanked first: the file changes only what its lines name.
-    TextFile::forEachLine(path, [this](const QString& line) {
-        readDataStr(line, m_model, m_context);
-        return true;
-    });
+    TextFile::forEachLine(
+        path,
+        [this](const QString& line) {
+            readDataStr(line, m_model, m_context);
+            return true;
+        },
+        [this](const QString& start) {
+            // A line this long that names no setting is read past, as any unknown key is. A
+            // check box and the game type only compare their value with "1", or not at all,
+            // so the line's start sets them as the whole line would. Any other setting would
+            // hold a value that no box or path can, which fails the load like a line that
+            // cannot be applied.
+            const qsizetype blank = start.indexOf(u' ');
+            const Setting* s = blank < 0 ? nullptr : Catalogue::setting(start.left(blank));
+            if (!s) return true;
+            if (s->reading != Reading::Check && s->reading != Reading::Option)
+                throw LauncherError(ErrorNumber::OutOfStringSpace);
+            readDataStr(start, m_model, m_context);
+            return true;
+        });
     m_model.setConfigName(Paths::fileNameOf(path));
     return true;
 }

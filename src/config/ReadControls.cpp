@@ -56,8 +56,12 @@ void copyIntoModDir(const QString& source, const QString& target, FileBatch* cop
     const QFileInfo from(source), to(target);
     if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) {
         // Its own target stays whole; it must still be a file that can be read.
+        if (!checkLine) {
+            const auto stop = [](const QString&) { return false; };
+            TextFile::forEachLine(source, stop, stop);
+            return;
+        }
         TextFile::forEachLine(source, [&](const QString& line) {
-            if (!checkLine) return false;
             checkLine(line);
             return true;
         });
@@ -66,13 +70,19 @@ void copyIntoModDir(const QString& source, const QString& target, FileBatch* cop
     FileBatch single;
     FileBatch& batch = copies ? *copies : single;
     batch.begin(target);
-    // Line by line: the copy never holds more of the source than one line.
-    TextFile::forEachLine(source, [&](const QString& line) {
-        if (checkLine) checkLine(line);
-        batch.append(TextFile::encode(line));
-        batch.append(QByteArrayLiteral("\r\n"));
-        return true;
-    });
+    if (checkLine) {
+        // Line by line, each line checked; a line too long to hold fails the copy.
+        TextFile::forEachLine(source, [&](const QString& line) {
+            checkLine(line);
+            batch.append(TextFile::encode(line));
+            batch.append(QByteArrayLiteral("\r\n"));
+            return true;
+        });
+    } else {
+        // A block at a time: the copy never holds a line whole, however long it is.
+        TextFile::forEachLineEndedBlock(source,
+                                        [&](const QByteArray& bytes) { batch.append(bytes); });
+    }
     batch.append(QByteArrayLiteral("\r\n"));
     batch.finish();
     if (!copies) single.commit();

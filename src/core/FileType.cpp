@@ -14,10 +14,14 @@ const QString& FileType::ofLine(const QString& line) {
 
 QString getFileType(const QString& path) {
     const QString* type = &FileType::Unknown;
-    // Stops at the first header line: the rest of the file is never read.
-    TextFile::forEachLine(path, [&](const QString& line) {
-        type = &FileType::ofLine(line);
-        return type == &FileType::Unknown;
-    });
+    // Stops at the first header line: the rest of the file is never read. Of any other line
+    // no more than the longest header's length is kept: a longer line is no header.
+    TextFile::forEachLine(
+        path,
+        [&](const QString& line) {
+            type = &FileType::ofLine(line);
+            return type == &FileType::Unknown;
+        },
+        [](const QString&) { return true; }, FileType::BotCollHeader.size());
     return *type;
 }

@@ -15,13 +15,6 @@ void write(const QString& path, const QStringList& entries) {
     TextFile::writeText(path, text(entries) + QStringLiteral("\r\n"));
 }
 
-QStringList read(const QStringList& lines) {
-    QStringList entries;
-    for (const QString& line : lines)
-        if (!line.isEmpty()) entries << line;
-    return entries;
-}
-
 QStringList readFile(const QString& path) {
     QStringList entries;
     TextFile::forEachLine(path, [&](const QString& line) {

@@ -13,8 +13,8 @@ inline const QString DialogFilter = QStringLiteral("Map Cycle Files (*.txt)|*.tx
 QString text(const QStringList& entries);
 void write(const QString& path, const QStringList& entries);
 
-// Every non-empty line, unchanged.
-QStringList read(const QStringList& lines);
+// Every non-empty line, unchanged. Each would be an entry, so a line longer than
+// TextFile::LongLine fails the reading (error 14).
 QStringList readFile(const QString& path);
 
 }  // namespace MapCycleFile

@@ -14,6 +14,8 @@ QString LauncherError::describe(int number) {
     switch (number) {
         case ErrorNumber::InvalidArgument:
             return QStringLiteral("Invalid procedure call or argument");
+        case ErrorNumber::OutOfStringSpace:
+            return QStringLiteral("Out of string space");
         case ErrorNumber::BadFileName:
             return QStringLiteral("Bad file name or number");
         case ErrorNumber::FileNotFound:

@@ -4,9 +4,10 @@
 
 // The error numbers that the error box shows and that the commands react to.
 namespace ErrorNumber {
-constexpr int InvalidArgument = 5;  // invalid procedure call or argument
-constexpr int BadFileName = 52;     // bad file name or number
-constexpr int FileNotFound = 53;    // the Open commands ask again
+constexpr int InvalidArgument = 5;    // invalid procedure call or argument
+constexpr int OutOfStringSpace = 14;  // a line too long to hold
+constexpr int BadFileName = 52;       // bad file name or number
+constexpr int FileNotFound = 53;      // the Open commands ask again
 constexpr int DiskFull = 61;
 constexpr int PermissionDenied = 70;
 constexpr int PathFileAccess = 75;  // path/file access error

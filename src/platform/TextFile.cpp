@@ -16,12 +16,13 @@ namespace TextFile {
 namespace {
 
 // The one line splitter: fed blocks of bytes in order, it hands over each complete line and
-// keeps only the unfinished one.
+// keeps only the unfinished one, and of a line longer than the limit only its start.
 class LineSplitter {
 public:
-    explicit LineSplitter(const LineHandler& eachLine) : m_eachLine(eachLine) {}
+    LineSplitter(const LineHandler& eachLine, const LongLineHandler& eachLongLine, qsizetype limit)
+        : m_eachLine(eachLine), m_eachLongLine(eachLongLine), m_limit(limit) {}
 
-    // False once the handler asked to stop.
+    // False once a handler asked to stop.
     bool feed(const char* data, qsizetype size) {
         qsizetype start = 0;
         if (m_afterCr && size > 0 && data[0] == '\n') start = 1;
@@ -31,10 +32,7 @@ public:
             const void* found = data[start] == '\r'
                                     ? data + start
                                     : memchr(data + start, '\r', size_t(size - start));
-            if (!found) {
-                m_pending.append(data + start, size - start);
-                return true;
-            }
+            if (!found) return extend(data + start, size - start);
             const qsizetype cr = static_cast<const char*>(found) - data;
             if (!hand(data + start, cr - start)) return false;
             start = cr + 1;
@@ -47,29 +45,48 @@ public:
     }
 
     void finish() {
-        if (!m_pending.isEmpty()) {
-            const QString line = QString::fromLatin1(m_pending);
-            m_pending.clear();
-            m_eachLine(line);
-        }
+        if (!m_pending.isEmpty()) endLine();
     }
 
 private:
+    // The last piece of a line, up to its line end.
     bool hand(const char* data, qsizetype size) {
-        if (m_pending.isEmpty()) {
+        if (m_pending.isEmpty() && !m_skipping && size <= m_limit) {
             // Most lines lie inside one block; an empty line needs no text at all.
             if (size == 0) return m_eachLine(m_empty);
             return m_eachLine(QString::fromLatin1(data, size));
         }
-        m_pending.append(data, size);
+        return extend(data, size) && endLine();
+    }
+
+    // Adds to the unfinished line. At the limit the line's start goes to the long-line
+    // handler, and the rest of the line is dropped as it comes.
+    bool extend(const char* data, qsizetype size) {
+        if (m_skipping) return true;
+        if (m_pending.size() + size <= m_limit) {
+            m_pending.append(data, size);
+            return true;
+        }
+        m_pending.append(data, m_limit - m_pending.size());
+        const QString start = QString::fromLatin1(m_pending);
+        m_pending.clear();
+        m_skipping = true;
+        return m_eachLongLine(start);
+    }
+
+    bool endLine() {
+        if (std::exchange(m_skipping, false)) return true;
         const QString line = QString::fromLatin1(m_pending);
         m_pending.clear();
         return m_eachLine(line);
     }
 
     const LineHandler& m_eachLine;
+    const LongLineHandler& m_eachLongLine;
+    const qsizetype m_limit;
     const QString m_empty;
-    QByteArray m_pending;  // the unfinished line of earlier blocks
+    QByteArray m_pending;     // the unfinished line of earlier blocks
+    bool m_skipping = false;  // inside a line longer than the limit
     bool m_afterCr = false;
 };
 
@@ -82,20 +99,6 @@ struct Descriptor {
 };
 
 }  // namespace
-
-void forEachLine(const QByteArray& bytes, const LineHandler& eachLine) {
-    LineSplitter splitter(eachLine);
-    if (splitter.feed(bytes.constData(), bytes.size())) splitter.finish();
-}
-
-QStringList splitLines(const QByteArray& bytes) {
-    QStringList lines;
-    forEachLine(bytes, [&](const QString& line) {
-        lines << line;
-        return true;
-    });
-    return lines;
-}
 
 namespace {
 
@@ -133,14 +136,51 @@ void forEachBlock(const QString& path, F&& eachBlock) {
 
 }  // namespace
 
-void forEachLine(const QString& path, const LineHandler& eachLine) {
-    LineSplitter splitter(eachLine);
+void forEachLine(const QString& path, const LineHandler& eachLine,
+                 const LongLineHandler& eachLongLine, qsizetype limit) {
+    LineSplitter splitter(eachLine, eachLongLine, limit);
     bool stopped = false;
     forEachBlock(path, [&](const char* data, qsizetype size) {
         stopped = !splitter.feed(data, size);
         return !stopped;
     });
     if (!stopped) splitter.finish();
+}
+
+void forEachLine(const QString& path, const LineHandler& eachLine) {
+    forEachLine(path, eachLine,
+                [](const QString&) -> bool { throw LauncherError(ErrorNumber::OutOfStringSpace); });
+}
+
+void forEachLineEndedBlock(const QString& path,
+                           const std::function<void(const QByteArray& bytes)>& eachBlock) {
+    bool afterCr = false;  // the last block ended with a CR, whose LF may open this one
+    bool lineOpen = false;
+    QByteArray out;
+    forEachBlock(path, [&](const char* data, qsizetype size) {
+        out.clear();
+        qsizetype start = afterCr && data[0] == '\n' ? 1 : 0;
+        afterCr = false;
+        while (start < size) {
+            const void* found = memchr(data + start, '\r', size_t(size - start));
+            if (!found) {
+                out.append(data + start, size - start);
+                lineOpen = true;
+                break;
+            }
+            const qsizetype cr = static_cast<const char*>(found) - data;
+            out.append(data + start, cr - start).append("\r\n", 2);
+            lineOpen = false;
+            start = cr + 1;
+            if (start == size)
+                afterCr = true;
+            else if (data[start] == '\n')
+                ++start;
+        }
+        eachBlock(out);
+        return true;
+    });
+    if (lineOpen) eachBlock(QByteArrayLiteral("\r\n"));
 }
 
 void copyFile(const QString& source, const QString& target) {

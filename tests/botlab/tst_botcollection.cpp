@@ -8,6 +8,7 @@
 #include "botlab/BotTable.h"
 #include "core/ReportError.h"
 #include "platform/LauncherError.h"
+#include "platform/TextFile.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestFiles.h"
 
@@ -375,6 +376,43 @@ private slots:
         QCOMPARE(l.lab.selectedIndex(), 0);
     }
 
+    // A line over TextFile::LongLine that holds no bot is read past; one that would be a bot
+    // stops the reading with the error box, the bots before it kept, none selected.
+    void longLines_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("entries");
+        const QByteArray huge(TextFile::LongLine + 1, 'y');
+        QTest::newRow("a comment") << "# " + huge << QStringList{"bot1", "bot2"};
+        QTest::newRow("the list's placeholder")
+            << "List of Bots \"" + huge << QStringList{"bot1", "bot2"};
+        QTest::newRow("a bot's bottom colour")
+            << "bot3 \"C\" gina 1 " + huge << QStringList{"bot1"};
+        QTest::newRow("no blank") << huge << QStringList{"bot1"};
+    }
+    void longLines() {
+        QFETCH(QByteArray, line);
+        QFETCH(QStringList, entries);
+        Lab l;
+        const QString path =
+            l.file("long.cfg", "# TVZ Bot Collection\r\n\r\nbot1 \"A\" gina 1 2\r\n" + line +
+                                   "\r\nbot2 \"B\" gman 3 4\r\n");
+        const bool fails = entries.size() == 1;
+        l.prompts().chooseFile(path);
+        if (fails) l.prompts().answer(PromptAnswer::Ok);
+        l.lab.openBotCollection();
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(l.lab.entries(), entries);
+        QCOMPARE(l.bots.botArray[0], row("bot1", "A", "gina", "1", "2"));
+        if (fails) {
+            QCOMPARE(l.prompts().last().text, l.oops(14));
+            QCOMPARE(l.lab.selectedIndex(), -1);
+            QCOMPARE(l.bots.botArray[1], BotEntry{});
+        } else {
+            QCOMPARE(l.prompts().records().size(), 1);
+            QCOMPARE(l.lab.selectedIndex(), 0);
+        }
+    }
+
     void hostileFilesNeverLoseRowsAlreadyRead_data() {
         QTest::addColumn<QByteArray>("tail");
         QTest::addColumn<int>("atLeast");
@@ -384,7 +422,7 @@ private slots:
         QTest::newRow("binary data") << binary << 2;
         QTest::newRow("huge malformed line") << QByteArray(8 * 1024 * 1024, 'x') << 2;
         QTest::newRow("huge bottom colour")
-            << "bot3 a b c " + QByteArray(8 * 1024 * 1024, 'y') << 3;
+            << "bot3 a b c " + QByteArray(8 * 1024 * 1024, 'y') << 2;
         QByteArray comments;
         for (int i = 0; i < 100000; ++i) comments += "# line " + QByteArray::number(i) + "\r\n";
         QTest::newRow("100 000 lines") << comments + "bot3 a b c d" << 3;

@@ -515,14 +515,15 @@ private slots:
 
     void hostileFileKeepsTheWindowUsable() {
         LabFixture f;
-        QByteArray bytes = "# TVZ Bot Collection\r\n" + QByteArray(4 * 1024 * 1024, 'L') + " \"" +
-                           QByteArray(1024 * 1024, 'n') + "\" m 1 2\r\n";
+        // A line as long as the reader takes.
+        QByteArray bytes = "# TVZ Bot Collection\r\n" + QByteArray(700 * 1024, 'L') + " \"" +
+                           QByteArray(300 * 1024, 'n') + "\" m 1 2\r\n";
         for (int i = 0; i < 100000; ++i)
             bytes += "b" + QByteArray::number(i) + " \"\xff\x01\" m 3 4\r\n";
         f.openFile(bytes, 1);
         QCOMPARE(f.entries().size(), 51);
-        QCOMPARE(f.entries().first().size(), 4 * 1024 * 1024);
-        QCOMPARE(f.window->lab().botName().size(), 1024 * 1024);
+        QCOMPARE(f.entries().first().size(), 700 * 1024);
+        QCOMPARE(f.window->lab().botName().size(), 300 * 1024);
         f.pickEntry(50);
         QCOMPARE(f.nameBox(), QString::fromLatin1("\xff\x01"));
         f.prompts().answer(PromptAnswer::Yes);

@@ -120,7 +120,9 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, kill);
         QFETCH(QStringList, death);
-        const ChatFile::Entries entries = ChatFile::read(TextFile::splitLines(file));
+        QTemporaryDir dir;
+        TestFiles::write(dir.filePath("chat.cfg"), file);
+        const ChatFile::Entries entries = ChatFile::readFile(dir.filePath("chat.cfg"));
         QCOMPARE(entries.kill, kill);
         QCOMPARE(entries.death, death);
     }
@@ -309,9 +311,6 @@ private slots:
         for (int i = 0; i < 70000; ++i) binary += char((i * 7919) % 256);
         QTest::newRow("binary") << binary;
         QTest::newRow("binary in a section") << QByteArray("*\r\n") + binary + "\r\n*\r\n";
-        QTest::newRow("no line ends, one long line") << QByteArray(3'000'000, 'a');
-        QTest::newRow("very long chat line")
-            << QByteArray("*\r\n") + QByteArray(2'000'000, 'k') + "\r\n";
         QTest::newRow("NUL bytes") << QByteArray("*\r\n\0\0k\0\r\n*\r\n\0", 14);
         QTest::newRow("only CRs") << QByteArray(100000, '\r');
         QTest::newRow("many sections") << QByteArray("*\r\n").repeated(100000);
@@ -329,10 +328,52 @@ private slots:
         QCOMPARE(t.prompts.pending(), 0);
         QCOMPARE(lab.entries(Column::Kill).value(0), QStringLiteral("kill kept"));
         QCOMPARE(lab.entries(Column::Death).value(0), QStringLiteral("death kept"));
-        const ChatFile::Entries expected = ChatFile::read(TextFile::splitLines(file));
-        QCOMPARE(lab.entries(Column::Kill).mid(1), expected.kill);
-        QCOMPARE(lab.entries(Column::Death).mid(1), expected.death);
-        for (const QString& entry : lab.entries(Column::Kill)) QVERIFY(!entry.isEmpty());
+        for (const QStringList& list : {lab.entries(Column::Kill), lab.entries(Column::Death)})
+            for (const QString& entry : list)
+                QVERIFY(!entry.isEmpty() && entry.front() != u'*' && entry.front() != u'#');
+    }
+
+    // A line over TextFile::LongLine that would change nothing past its first character is
+    // read past; one that would be an entry fails the reading, which adds nothing.
+    void longLines_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("kill");
+        QTest::addColumn<QStringList>("death");
+        QTest::addColumn<bool>("fails");
+        const QByteArray huge(TextFile::LongLine + 1, 'a');
+        QTest::newRow("no line ends at all") << huge << QStringList{} << QStringList{} << false;
+        QTest::newRow("before the first section")
+            << huge + "\r*\rk\r" << QStringList{"k"} << QStringList{} << false;
+        QTest::newRow("a comment")
+            << "*\r#" + huge + "\rk\r" << QStringList{"k"} << QStringList{} << false;
+        QTest::newRow("a section line still counts")
+            << "*\rk\r*" + huge + "\r\nd\r\n"
+            << QStringList{"k"} << QStringList{"d"} << false;
+        QTest::newRow("from the third section on")
+            << "*\rk\r*\rd\r*\r" + huge << QStringList{"k"} << QStringList{"d"} << false;
+        QTest::newRow("a kill line")
+            << "*\rk\r" + huge + "\r" << QStringList{} << QStringList{} << true;
+        QTest::newRow("a death line, without an end")
+            << "*\rk\r*\r" + huge << QStringList{} << QStringList{} << true;
+    }
+    void longLines() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, kill);
+        QFETCH(QStringList, death);
+        QFETCH(bool, fails);
+        TestContext t;
+        ChatLab lab(t.context);
+        const QString path = t.path("long.cfg");
+        TestFiles::write(path, file);
+        t.prompts.chooseFile(path).answer(PromptAnswer::Yes);
+        if (fails) t.prompts.answer(PromptAnswer::Ok);
+        lab.openChatFile();
+        QCOMPARE(t.prompts.pending(), 0);
+        QCOMPARE(t.prompts.last().title,
+                 fails ? QStringLiteral("Oops") : QStringLiteral("Not a TVZ Chat File"));
+        if (fails) QVERIFY(t.prompts.last().text.contains(QStringLiteral("Error Number:  14")));
+        QCOMPARE(lab.entries(Column::Kill), kill);
+        QCOMPARE(lab.entries(Column::Death), death);
     }
 };
 

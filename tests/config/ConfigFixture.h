@@ -21,6 +21,23 @@ inline Control controlNamed(const QString& name) {
     qFatal("no control %s", qPrintable(name));
 }
 
+// The settings variables, by the names that a snapshot gives them.
+inline const QList<std::pair<QString, ModelVariable>>& modelVariables() {
+    static const QList<std::pair<QString, ModelVariable>> variables{
+        {"msecMin", &ConfigModel::msecMin},
+        {"msecMax", &ConfigModel::msecMax},
+        {"botCfgFile", &ConfigModel::botCfgFile},
+        {"chatFile", &ConfigModel::chatFile},
+        {"chatFreqKilled", &ConfigModel::chatFreqKilled},
+        {"chatFreqDied", &ConfigModel::chatFreqDied},
+        {"playerModel", &ConfigModel::playerModel},
+        {"topColor", &ConfigModel::topColor},
+        {"bottomColor", &ConfigModel::bottomColor},
+        {"mapCycFile", &ConfigModel::mapCycFile},
+    };
+    return variables;
+}
+
 // Every control's state and every settings variable, for comparing whole models.
 inline QMap<QString, QString> snapshot(const ConfigModel& model) {
     QMap<QString, QString> s;
@@ -29,16 +46,7 @@ inline QMap<QString, QString> snapshot(const ConfigModel& model) {
         s[def.name + ".text"] = model.text(def.id);
         s[def.name + ".enabled"] = model.isEnabled(def.id) ? "1" : "0";
     }
-    s["msecMin"] = model.msecMin;
-    s["msecMax"] = model.msecMax;
-    s["botCfgFile"] = model.botCfgFile;
-    s["chatFile"] = model.chatFile;
-    s["chatFreqKilled"] = model.chatFreqKilled;
-    s["chatFreqDied"] = model.chatFreqDied;
-    s["playerModel"] = model.playerModel;
-    s["topColor"] = model.topColor;
-    s["bottomColor"] = model.bottomColor;
-    s["mapCycFile"] = model.mapCycFile;
+    for (const auto& [name, variable] : modelVariables()) s[name] = model.*variable;
     return s;
 }
 

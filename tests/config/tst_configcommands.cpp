@@ -3,6 +3,8 @@
 #include "config/ConfigCommands.h"
 #include "config/ConfigFixture.h"
 #include "core/SettingsKeys.h"
+#include "platform/TextFile.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -283,6 +285,50 @@ private slots:
         QCOMPARE(f.model.text(Control::txtPlayName), "Bob");
         QCOMPARE(f.model.playerModel, QString());
         QCOMPARE(f.model.configName(), "default.cfg");
+    }
+
+    // A line over TextFile::LongLine whose key is no setting changes nothing and is read
+    // past, and a check box's or the game type's is applied by its start; one that would give
+    // a setting its value ends the load with the error box, the lines before it applied, the
+    // lines after it not, the caption unchanged.
+    void openLongLines_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("fails");
+        const QByteArray huge(TextFile::LongLine + 1, 'x');
+        QTest::newRow("no blank at all") << huge << false;
+        QTest::newRow("unknown key") << "somekey " + huge << false;
+        QTest::newRow("leading blank, empty key") << " name " + huge << false;
+        QTest::newRow("key in other case") << "Name " + huge << false;
+        QTest::newRow("the player name") << "name " + huge << true;
+        QTest::newRow("a path") << "botcfgfile " + huge << true;
+        QTest::newRow("a check box, unchecked by its start") << "bot_ai  1" + huge << false;
+        QTest::newRow("the game type") << "deathmatch " + huge << false;
+    }
+    void openLongLines() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, fails);
+        ConfigFixture f;
+        ConfigCommands commands(f.context, f.model);
+        const QString path = f.path("long.cfg");
+        TestFiles::write(path,
+                         "// TVZ Config\r\n\r\nbotfov  45\r\n" + line + "\r\nbotspeed  7\r\n");
+        f.prompts.chooseFile(path);
+        if (fails) f.prompts.answer(PromptAnswer::Ok);
+        commands.openConfig();
+        QCOMPARE(f.prompts.pending(), 0);
+        QCOMPARE(f.model.text(Control::txtFOV), "45");
+        QCOMPARE(f.model.text(Control::txtPlayName), QString());
+        QCOMPARE(f.model.botCfgFile, "bots.cfg");
+        QCOMPARE(f.model.isChecked(Control::chkAI), !line.startsWith("bot_ai"));
+        if (fails) {
+            QCOMPARE(oopsNumber(f.prompts), " 14");
+            QCOMPARE(f.model.text(Control::txtBotRunSpd), "10");
+            QCOMPARE(f.model.configName(), "default.cfg");
+        } else {
+            QCOMPARE(f.prompts.records().size(), 1);
+            QCOMPARE(f.model.text(Control::txtBotRunSpd), "7");
+            QCOMPARE(f.model.configName(), "long.cfg");
+        }
     }
 
     void fileChoosersStoreThePath() {

@@ -187,6 +187,12 @@ private slots:
         QTest::newRow("bot collection") << QByteArray("# TVZ Bot Collection\r\n") << "BOTCOLL";
         QTest::newRow("other case") << QByteArray("# tvz chatfile\r\n") << "UNKNOWN";
         QTest::newRow("binary") << QByteArray("\x00\xff\x01\r\x02", 5) << "UNKNOWN";
+        // Of a line longer than every header only its start is kept, and it is no header.
+        QTest::newRow("header with more on its line")
+            << QByteArray("# TVZ Bot Collection!\r\n// TVZ Config and more") << "UNKNOWN";
+        QTest::newRow("header after a line of many blocks")
+            << QByteArray(300000, '#') + "\r# TVZ Bot Collection"
+            << "BOTCOLL";
     }
     void fileType() {
         QFETCH(QByteArray, bytes);

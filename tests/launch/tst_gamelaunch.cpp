@@ -8,6 +8,7 @@
 #include "config/ConfigModel.h"
 #include "core/SettingsKeys.h"
 #include "launch/GameLaunch.h"
+#include "platform/TextFile.h"
 #include "support/NoRootOverride.h"
 #include "support/TestFiles.h"
 
@@ -385,6 +386,54 @@ private slots:
         QVERIFY(written.endsWith('\n'));
         QVERIFY2(written.contains("HL.exe") && written.contains("\"wine\" is not installed"),
                  written.constData());
+    }
+
+    // A line over TextFile::LongLine: a chosen file is copied a block at a time, byte for
+    // byte; a file whose lines the launch reads (the kept lines, the start map) fails the
+    // launch with error 14 and changes nothing.
+    void longLines_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("the chosen bot collection") << "bot file" << true;
+        QTest::newRow("the chosen chat file") << "chat file" << true;
+        QTest::newRow("autoexec.cfg") << "autoexec.cfg" << false;
+        QTest::newRow("config.cfg") << "config.cfg" << false;
+        QTest::newRow("the map cycle's first map") << "map cycle" << false;
+    }
+    void longLines() {
+        QFETCH(QString, file);
+        QFETCH(bool, starts);
+        LaunchFixture f;
+        const QByteArray huge = "x\rlong" + QByteArray(TextFile::LongLine, 'y') + "\r\nz";
+        const QString chosen = f.path("program/chosen.cfg");
+        TestFiles::write(f.modDir + "/talvik.cfg", "botfov  45\r\n");
+        TestFiles::write(f.modDir + "/autoexec.cfg", "bind x jump\r\n");
+        if (file == "bot file" || file == "chat file" || file == "map cycle") {
+            TestFiles::write(chosen, file == "map cycle" ? huge.mid(2) : huge);
+            f.model.setChecked(Control::chkUseBotCFG, file == "bot file");
+            f.model.botCfgFile = chosen;
+            f.model.setChecked(Control::chkExternalChat, file == "chat file");
+            f.model.chatFile = chosen;
+            if (file == "map cycle") f.model.mapCycFile = chosen;
+        } else {
+            TestFiles::write(f.modDir + '/' + file, huge);
+        }
+        QMap<QString, QByteArray> before;
+        for (const QString& name : QDir(f.modDir).entryList(QDir::Files))
+            before[name] = f.mod(name);
+        if (!starts) f.prompts.answer(PromptAnswer::Ok);
+        QCOMPARE(f.launch(), starts);
+        if (starts) {
+            QCOMPARE(f.mod("chosen.cfg"),
+                     "x\r\nlong" + QByteArray(TextFile::LongLine, 'y') + "\r\nz\r\n\r\n");
+            QCOMPARE(f.started().size(), argumentsWith("boot_camp.bsp", "8").size() + 1);
+            return;
+        }
+        QCOMPARE(f.prompts.titles(), QStringList{"Oops"});
+        QVERIFY(f.prompts.last().text.contains("Error Number:  14\r\n"));
+        QCOMPARE(QDir(f.modDir).entryList(QDir::Files), before.keys());
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(f.mod(it.key()), it.value());
     }
 };
 

@@ -197,6 +197,22 @@ private slots:
         QCOMPARE(t.prompts.last().title, QStringLiteral("Oops"));
     }
 
+    // Every line would be an entry: a line over TextFile::LongLine ends the Open with the
+    // error box, and the cycle, emptied first, stays empty.
+    void longLineFailsTheOpen() {
+        TestContext t;
+        MapCentre centre(t.context);
+        centre.addAllMaps();
+        const QString path = t.path("long.txt");
+        TestFiles::write(path, "\r\na.bsp\r\n" + QByteArray(TextFile::LongLine + 1, 'm'));
+        t.prompts.chooseFile(path).answer(PromptAnswer::Ok);
+        centre.openCycle();
+        QCOMPARE(t.prompts.pending(), 0);
+        QCOMPARE(t.prompts.last().title, QStringLiteral("Oops"));
+        QVERIFY(t.prompts.last().text.contains(QStringLiteral("Error Number:  14")));
+        QCOMPARE(centre.cycle(), QStringList{});
+    }
+
     void mapList_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QStringList>("files");

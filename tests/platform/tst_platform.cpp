@@ -22,25 +22,6 @@
 class PlatformTest : public QObject {
     Q_OBJECT
 private slots:
-    void splitLines_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("empty") << QByteArray() << QStringList();
-        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
-        QTest::newRow("last line without end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-        QTest::newRow("lone cr ends a line") << QByteArray("a\rb") << QStringList{"a", "b"};
-        QTest::newRow("lone lf is a character")
-            << QByteArray("a\nb\nc") << QStringList{QStringLiteral("a\nb\nc")};
-        QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nx") << QStringList{"", "", "x"};
-        QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
-        QTest::newRow("latin1 bytes") << QByteArray("\xe9t\xe9") << QStringList{"\u00e9t\u00e9"};
-    }
-    void splitLines() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QStringList, lines);
-        QCOMPARE(TextFile::splitLines(bytes), lines);
-    }
-
     void writeTextIsLatin1WithQuestionMarks() {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.txt");
@@ -73,25 +54,141 @@ private slots:
         }
     }
 
-    // The file reader goes by blocks; a line end split between two blocks is still one.
-    void fileLinesAcrossBlocks_data() {
+    // The file reader goes by blocks of 64 KiB; a line end split between two blocks is still
+    // one.
+    void fileLines_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << QByteArray() << QStringList();
+        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("last line without end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("lone cr ends a line") << QByteArray("a\rb") << QStringList{"a", "b"};
+        QTest::newRow("lone lf is a character")
+            << QByteArray("a\nb\nc") << QStringList{QStringLiteral("a\nb\nc")};
+        QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nx") << QStringList{"", "", "x"};
+        QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("latin1 bytes") << QByteArray("\xe9t\xe9") << QStringList{"\u00e9t\u00e9"};
         const QByteArray a(65535, 'a');
-        QTest::newRow("cr lf across blocks") << a + "\r\nb";
-        QTest::newRow("cr last in block, cr next") << a + "\r\rb\r\n";
-        QTest::newRow("line longer than a block") << QByteArray(200000, 'x') + "\r\ny";
-        QTest::newRow("lone lf after block") << a + "\r" + "x\ny";
+        const QString as = QString::fromLatin1(a);
+        QTest::newRow("cr lf across blocks") << a + "\r\nb" << QStringList{as, "b"};
+        QTest::newRow("cr last in block, cr next") << a + "\r\rb\r\n" << QStringList{as, "", "b"};
+        QTest::newRow("line longer than a block")
+            << QByteArray(200000, 'x') + "\r\ny" << QStringList{QString(200000, 'x'), "y"};
+        QTest::newRow("lone lf after block") << a + "\r" + "x\ny" << QStringList{as, "x\ny"};
+        QTest::newRow("line of the longest length")
+            << QByteArray(TextFile::LongLine, 'x') + "\r"
+            << QStringList{QString(TextFile::LongLine, 'x')};
     }
-    void fileLinesAcrossBlocks() {
+    void fileLines() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
         QTemporaryDir dir;
         TestFiles::write(dir.filePath("f"), bytes);
-        QStringList lines;
+        QStringList read;
         TextFile::forEachLine(dir.filePath("f"), [&](const QString& line) {
-            lines << line;
+            read << line;
             return true;
         });
-        QCOMPARE(lines, TextFile::splitLines(bytes));
+        QCOMPARE(read, lines);
+    }
+
+    // A line over the limit reaches the long-line handler once, with its first `limit`
+    // characters, and the lines after it are read as usual. "|" stands for each long line.
+    void longLines_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qsizetype>("limit");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("at the limit, whole")
+            << QByteArray("abc\r\nabcd") << qsizetype(4) << QStringList{"abc", "abcd"};
+        QTest::newRow("one over") << QByteArray("abcde\r\nx\r\n") << qsizetype(4)
+                                  << QStringList{"|abcd", "x"};
+        QTest::newRow("long last line without end")
+            << QByteArray("x\rabcdefgh") << qsizetype(4) << QStringList{"x", "|abcd"};
+        QTest::newRow("lf of a long line's end is no character")
+            << QByteArray("abcdefg\r\n\nx") << qsizetype(2) << QStringList{"|ab", "\nx"};
+        const QByteArray big(3 * 65536, 'b');  // its CR ends the fourth block
+        QTest::newRow("over several blocks, cr lf across their edge")
+            << QByteArray(65536 - 3, 'a') + "\r\n" + big + "\r" + "\ny\r\n"
+            << qsizetype(100000)
+            << QStringList{QString(65536 - 3, 'a'), "|" + QString(100000, 'b'), "y"};
+    }
+    void longLines() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qsizetype, limit);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        TestFiles::write(dir.filePath("f"), bytes);
+        QStringList read;
+        TextFile::forEachLine(
+            dir.filePath("f"),
+            [&](const QString& line) {
+                read << line;
+                return true;
+            },
+            [&](const QString& start) {
+                read << "|" + start;
+                return true;
+            },
+            limit);
+        QCOMPARE(read, lines);
+    }
+
+    // By default a line over LongLine fails the reading as soon as it is met; the lines
+    // before it have been handed over, and a handler may stop the reading at a long line.
+    void longLineFailsOrStops() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("f");
+        TestFiles::write(path, "first\r\n" + QByteArray(TextFile::LongLine + 1, 'x') + "\r\nlast");
+        QStringList read;
+        const auto collect = [&](const QString& line) {
+            read << line;
+            return true;
+        };
+        try {
+            TextFile::forEachLine(path, collect);
+            QFAIL("no error");
+        } catch (const LauncherError& e) {
+            QCOMPARE(e.number, ErrorNumber::OutOfStringSpace);
+            QCOMPARE(e.description, QStringLiteral("Out of string space"));
+        }
+        QCOMPARE(read, QStringList{"first"});
+        read.clear();
+        TextFile::forEachLine(path, collect, [](const QString&) { return false; });
+        QCOMPARE(read, QStringList{"first"});
+    }
+
+    // What a copy line by line writes: every line followed by CR LF, the bytes of each line
+    // untouched, whatever its length.
+    void lineEndedBlocks_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("copy");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("crlf kept") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("last line gets its end") << QByteArray("a\r\nb") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("lone cr") << QByteArray("a\r\rb\r") << QByteArray("a\r\n\r\nb\r\n");
+        QTest::newRow("lone lf and bytes stay")
+            << QByteArray("\n\xff\0\n", 4) << QByteArray("\n\xff\0\n\r\n", 6);
+        const QByteArray a(65535, 'a');
+        QTest::newRow("cr lf across blocks") << a + "\r\nb" << a + "\r\nb\r\n";
+        QTest::newRow("cr at the block's end, lf later") << a + "\r" + "x\n" << a + "\r\nx\n\r\n";
+        QTest::newRow("cr at the block's end, nothing after") << a + "\r" << a + "\r\n";
+        const QByteArray big(5 * 65536 + 3, 'z');
+        QTest::newRow("line of many blocks") << big << big + "\r\n";
+    }
+    void lineEndedBlocks() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, copy);
+        QTemporaryDir dir;
+        TestFiles::write(dir.filePath("f"), bytes);
+        QByteArray out;
+        qsizetype largest = 0;
+        TextFile::forEachLineEndedBlock(dir.filePath("f"), [&](const QByteArray& block) {
+            out += block;
+            largest = qMax(largest, block.size());
+        });
+        QCOMPARE(out, copy);
+        // One block in, at most twice that out (a block of lone CRs).
+        QVERIFY(largest <= 2 * 65536);
     }
 
     // Two files replaced in place (their folder takes no new file) on a disk that fills up:
