@@ -11,20 +11,13 @@
 #include <functional>
 #include <memory>
 
-#include "appearance/ColourSelWindow.h"
-#include "appearance/PlayerOptionsWindow.h"
-#include "botlab/CustomLabWindow.h"
-#include "chatlab/BotSpeechWindow.h"
-#include "mapcentre/MapCentreWindow.h"
-#include "support/TestFiles.h"
-#include "ui/main/AboutWindow.h"
+#include "ui/EveryWindow.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/ProgramState.h"
-#include "ui/main/SetupWindow.h"
 #include "widgets/FocusMark.h"
 #include "widgets/LauncherPalette.h"
 
 using LauncherPalette::contrast;
+using namespace UiTest;
 
 namespace {
 
@@ -52,22 +45,13 @@ QPalette lightDesktop() {
 }
 
 // One run under a desktop palette; its windows go before the palette is put back.
-struct Run {
+// The desktop's palette for one test, put back when it ends; declared before the run, so that
+// the run's windows go first.
+struct PaletteGuard {
     QPalette before = QApplication::palette();
-    explicit Run(const QPalette& palette) { QApplication::setPalette(palette); }
-    ~Run() {
-        state.reset();
-        QApplication::setPalette(before);
-    }
-    TestContext tc;
-    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>(tc.context);
-    MainWindow& mainWindow() {
-        if (!state->mainForm) state->mainForm = new MainWindow(*state);
-        return *state->mainForm;
-    }
+    explicit PaletteGuard(const QPalette& palette) { QApplication::setPalette(palette); }
+    ~PaletteGuard() { QApplication::setPalette(before); }
 };
-
-using Opener = std::function<QWidget*(Run&)>;
 
 QWidget* shown(QWidget* window) {
     window->show();
@@ -201,14 +185,7 @@ void checkFocusMarks(QWidget* window, int& checked) {
     }
 }
 
-QWidget* openSetup(Run& run) {
-    run.tc.prompts.type(QStringLiteral("c"));
-    run.state->openSetup();
-    return run.state->setup;
-}
-
 }  // namespace
-Q_DECLARE_METATYPE(Opener)
 
 class TestContrast : public QObject {
     Q_OBJECT
@@ -272,35 +249,14 @@ private slots:
         QTest::addColumn<Opener>("open");
         QTest::addColumn<QPalette>("palette");
         const QList<std::pair<const char*, Opener>> windows = {
-            {"main", [](Run& run) -> QWidget* { return &run.mainWindow(); }},
+            {"main", openMain},
             {"setup", openSetup},
-            {"about",
-             [](Run& run) -> QWidget* {
-                 return new AboutWindow(run.tc.context, &run.mainWindow());
-             }},
-            {"speech lab",
-             [](Run& run) -> QWidget* {
-                 return new BotSpeechWindow(run.tc.context, &run.mainWindow());
-             }},
-            {"map centre",
-             [](Run& run) -> QWidget* {
-                 return new MapCentreWindow(run.tc.context, &run.mainWindow());
-             }},
-            {"construction lab",
-             [](Run& run) -> QWidget* {
-                 ProgramState& s = *run.state;
-                 return new CustomLabWindow(run.tc.context, &run.mainWindow(), s.bots, s.colours,
-                                            s.pick);
-             }},
-            {"player options",
-             [](Run& run) -> QWidget* {
-                 ProgramState& s = *run.state;
-                 return new PlayerOptionsWindow(run.tc.context, s.model, s.colours, s.pick);
-             }},
-            {"colour selector",
-             [](Run& run) -> QWidget* {
-                 return new ColourSelWindow(run.tc.context, run.state->pick);
-             }},
+            {"about", openAbout},
+            {"speech lab", openSpeechLab},
+            {"map centre", openMapCentre},
+            {"construction lab", openCustomLab},
+            {"player options", openPlayerOptions},
+            {"colour selector", openColourSelector},
         };
         for (const auto& [name, open] : windows) {
             QTest::addRow("%s, dark", name) << open << darkDesktop();
@@ -311,7 +267,8 @@ private slots:
     void windows() {
         QFETCH(Opener, open);
         QFETCH(QPalette, palette);
-        Run run(palette);
+        PaletteGuard desktop(palette);
+        Run run;
         QWidget* window = shown(open(run));
         QVERIFY(window);
         int captions = 0, marks = 0;

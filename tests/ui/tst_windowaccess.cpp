@@ -13,63 +13,16 @@
 #include <functional>
 #include <memory>
 
-#include "appearance/ColourSelWindow.h"
-#include "appearance/PlayerOptionsWindow.h"
-#include "botlab/CustomLabWindow.h"
-#include "chatlab/BotSpeechWindow.h"
 #include "config/Catalogue.h"
 #include "core/SettingsKeys.h"
-#include "mapcentre/MapCentreWindow.h"
-#include "support/TestFiles.h"
+#include "ui/EveryWindow.h"
 #include "ui/UiTestSupport.h"
-#include "ui/main/AboutWindow.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/ProgramState.h"
-#include "ui/main/SetupWindow.h"
 #include "ui/main/SplashWindow.h"
 
 using namespace UiTest;
 
 namespace {
-// One run's state; it deletes every window that a test opened when it goes.
-struct Run {
-    TestContext tc;
-    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>(tc.context);
-
-    MainWindow& mainWindow() {
-        if (!state->mainForm) state->mainForm = new MainWindow(*state);
-        return *state->mainForm;
-    }
-};
-
-using Opener = std::function<QWidget*(Run&)>;
-}  // namespace
-Q_DECLARE_METATYPE(Opener)
-namespace {
-
-QWidget* openSetup(Run& run) {
-    run.tc.prompts.type(QStringLiteral("c"));
-    run.state->openSetup();
-    return run.state->setup;
-}
-QWidget* openSplash(Run& run) {
-    run.state->showSplash();
-    return visibleWindow(QStringLiteral("frmSplash"));
-}
-QWidget* openAbout(Run& run) { return new AboutWindow(run.tc.context, &run.mainWindow()); }
-QWidget* openSpeechLab(Run& run) { return new BotSpeechWindow(run.tc.context, &run.mainWindow()); }
-QWidget* openMapCentre(Run& run) { return new MapCentreWindow(run.tc.context, &run.mainWindow()); }
-QWidget* openCustomLab(Run& run) {
-    ProgramState& s = *run.state;
-    return new CustomLabWindow(run.tc.context, &run.mainWindow(), s.bots, s.colours, s.pick);
-}
-QWidget* openPlayerOptions(Run& run) {
-    ProgramState& s = *run.state;
-    return new PlayerOptionsWindow(run.tc.context, s.model, s.colours, s.pick);
-}
-QWidget* openColourSelector(Run& run) {
-    return new ColourSelWindow(run.tc.context, run.state->pick);
-}
 
 // The main window, walked with Next from page 1 to the page at `place` (0-based), as a player
 // clicks through it; the Run button shows from page 3's Next on.
@@ -122,8 +75,7 @@ private slots:
         QTest::newRow("setup") << Opener(openSetup) << "Welcome to the Launcher";
         // The splash has no caption; it is announced by the program's name.
         QTest::newRow("splash") << Opener(openSplash) << "Talvik Launcher";
-        QTest::newRow("main") << Opener([](Run& run) -> QWidget* { return &run.mainWindow(); })
-                              << "Talvik Launcher - default.cfg";
+        QTest::newRow("main") << Opener(openMain) << "Talvik Launcher - default.cfg";
         QTest::newRow("about") << Opener(openAbout) << "About TalvikLauncher";
         QTest::newRow("speech lab") << Opener(openSpeechLab) << "Bot Speech Lab";
         QTest::newRow("map centre") << Opener(openMapCentre) << "Map Centre";
