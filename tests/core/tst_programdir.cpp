@@ -82,7 +82,7 @@ void TestProgramDir::dataFolder_data() {
                                        << "/srv/data/talvik-launcher";
     QTest::newRow("unset") << ""
                            << "/home/p/.local/share/talvik-launcher";
-    // The base directory specification ignores a relative path.
+    // A relative XDG_DATA_HOME counts as unset, as the desktop conventions have it.
     QTest::newRow("relative") << "data"
                               << "/home/p/.local/share/talvik-launcher";
 }
